@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/Position.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Korvanel::Games::Quillory::Model {
+
+// Answers "is this position present?" in constant time: a dense grid of counts over the
+// box the positions span, grown when a position falls outside it. Counts, not flags,
+// because a configuration may hold a position more than once. Positions so far away that
+// the box would grow beyond reason are kept in a hash map instead.
+class PositionIndex {
+public:
+    void Add(const Position& p);
+    // Forgets one occurrence of `p`; nothing when it is absent.
+    void Remove(const Position& p);
+    void Clear();
+
+    [[nodiscard]] bool Contains(const Position& p) const
+    {
+        const std::int64_t cell = CellOf(p);
+        if (cell >= 0)
+            return counts[static_cast<std::size_t>(cell)] != 0;
+        return !farAway.empty() && farAway.contains(p);
+    }
+
+private:
+    // The cell of `p`, or -1 outside the box.
+    [[nodiscard]] std::int64_t CellOf(const Position& p) const
+    {
+        const std::int64_t di = std::int64_t { p.i } - minI;
+        const std::int64_t dj = std::int64_t { p.j } - minJ;
+        const std::int64_t dk = std::int64_t { p.k } - minK;
+        if (di < 0 || dj < 0 || dk < 0 || di >= sizeI || dj >= sizeJ || dk >= sizeK)
+            return -1;
+        return (dk * sizeJ + dj) * sizeI + di;
+    }
+
+    // Grows the box to hold `p`; false when that would make it unreasonably large.
+    bool GrowToInclude(const Position& p);
+
+    std::int64_t minI = 0, minJ = 0, minK = 0;
+    std::int64_t sizeI = 0, sizeJ = 0, sizeK = 0;
+    std::vector<std::uint16_t> counts;
+    std::unordered_map<Position, std::uint16_t, PositionHash> farAway;
+};
+
+} // namespace Korvanel::Games::Quillory::Model

@@ -58,6 +58,12 @@ public:
         return true;
     }
 
+    void reserve(std::size_t count)
+    {
+        entries.reserve(count);
+        index.reserve(count);
+    }
+
     void clear()
     {
         entries.clear();

@@ -1,6 +1,8 @@
 #include "model/Arrangement.h"
 
 #include "base/Exceptions.h"
+#include "model/FreeTileRules.h"
+#include "model/PositionIndex.h"
 #include "model/RandomOrder.h"
 #include "model/TypeFactory.h"
 
@@ -21,7 +23,7 @@ constexpr std::size_t MaxDealtPositions = 168;
 
 // The first entry of `list`, scanning from a random start and wrapping around, that is
 // available in `board` and differs from `skip`.
-std::optional<Position> FirstAvailableFrom(const std::vector<Position>& list, const Configuration& board,
+std::optional<Position> FirstAvailableFrom(const std::vector<Position>& list, const PositionIndex& board,
     Base::Random& random, const std::optional<Position>& skip)
 {
     const auto size = static_cast<std::int32_t>(list.size());
@@ -30,7 +32,7 @@ std::optional<Position> FirstAvailableFrom(const std::vector<Position>& list, co
         const Position& p = list[static_cast<std::size_t>((start + n) % size)];
         if (skip && p == *skip)
             continue;
-        if (board.IsAvailable(p))
+        if (FreeTileRules::IsAvailable(board, p))
             return p;
     }
     return std::nullopt;
@@ -86,7 +88,12 @@ void Arrangement::Shuffle()
     }
     Base::Random rng = random();
 
-    Configuration board(layout);
+    // The working board: only membership matters to the free-tile rule, so the dealer
+    // keeps the positions left in an index of its own.
+    PositionIndex board;
+    board.Reserve(layout);
+    for (const auto& p : layout)
+        board.Add(p);
     std::vector<Position> freed;
     freed.reserve(layout.size());
     std::vector<Position> remaining = RandomOrder(layout, rng);
@@ -94,14 +101,18 @@ void Arrangement::Shuffle()
     higher.reserve(layout.size());
     dealtComplete = true;
 
+    std::int32_t top = 0;
     while (!remaining.empty()) {
-        std::int32_t top = remaining.front().k;
-        for (const auto& p : remaining)
-            top = std::max(top, p.k);
-        higher.clear();
-        for (const auto& p : remaining) {
-            if (p.k == top)
-                higher.push_back(p);
+        // `higher` is the top layer of what remains, in the order of `remaining`. It is
+        // kept up to date as pairs go and rebuilt only when the top layer is used up.
+        if (higher.empty()) {
+            top = remaining.front().k;
+            for (const auto& p : remaining)
+                top = std::max(top, p.k);
+            for (const auto& p : remaining) {
+                if (p.k == top)
+                    higher.push_back(p);
+            }
         }
 
         const std::optional<Position> p1 = FirstAvailableFrom(higher, board, rng, std::nullopt);
@@ -115,20 +126,27 @@ void Arrangement::Shuffle()
         else
             dealtComplete = false;
 
-        board.Remove(*p1);
-        RemoveFirst(remaining, *p1);
-        if (p2) {
-            board.Remove(*p2);
-            RemoveFirst(remaining, *p2);
+        for (const std::optional<Position>& taken : { p1, p2 }) {
+            if (!taken)
+                continue;
+            board.Remove(*taken);
+            RemoveFirst(remaining, *taken);
+            if (taken->k == top)
+                RemoveFirst(higher, *taken);
         }
     }
 
-    std::vector<Type> faces = RandomOrder(TypeFactory::MakeAll(), rng);
-    std::unordered_map<Type, int, TypeHash> useCount;
+    mapping.reserve(freed.size());
+    tiles.reserve(freed.size());
+    // Each face carries its use count while it can still be drawn; at four tiles it leaves.
+    std::vector<std::pair<Type, int>> faces;
+    faces.reserve(42);
+    for (Type& face : RandomOrder(TypeFactory::MakeAll(), rng))
+        faces.emplace_back(std::move(face), 0);
     for (std::size_t x = 0; x + 1 < freed.size(); x += 2) {
         const auto at = static_cast<std::size_t>(rng.Next(0, static_cast<std::int32_t>(faces.size())));
-        const Type face = faces[at];
-        const int uses = useCount[face] += 2;
+        const Type face = faces[at].first;
+        const int uses = faces[at].second += 2;
         auto first = std::make_shared<Tile>(face);
         auto second = std::make_shared<Tile>(face);
         if (uses > 3)

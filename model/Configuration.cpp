@@ -1,14 +1,12 @@
 #include "model/Configuration.h"
 
-#include "model/PositionExtensions.h"
+#include "model/FreeTileRules.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 namespace Korvanel::Games::Quillory::Model {
-
-using namespace PositionExtensions;
 
 Configuration::Data::Data(std::int32_t minI, std::int32_t minJ, std::int32_t minK, std::int32_t maxI,
     std::int32_t maxJ, std::int32_t maxK, Vector3 center)
@@ -25,6 +23,7 @@ Configuration::Data::Data(std::int32_t minI, std::int32_t minJ, std::int32_t min
 Configuration::Configuration(std::vector<Position> list)
     : positions(std::move(list))
 {
+    index.Reserve(positions);
     for (const auto& p : positions)
         index.Add(p);
 }
@@ -54,52 +53,14 @@ std::vector<Position> Configuration::AvailablePositions() const
     return available;
 }
 
-bool Configuration::IsLeftFree(const Position& p) const
-{
-    return !Contains(Left(p)) && !Contains(LeftForward(p)) && !Contains(LeftBackward(p));
-}
-
-bool Configuration::IsRightFree(const Position& p) const
-{
-    return !Contains(Right(p)) && !Contains(RightForward(p)) && !Contains(RightBackward(p));
-}
-
-bool Configuration::IsTopFree(const Position& p) const
-{
-    return !Contains(Top(p)) && !Contains(TopForward(p)) && !Contains(TopBackward(p));
-}
-
-bool Configuration::IsTopLeftFree(const Position& p) const
-{
-    return !Contains(TopLeft(p)) && !Contains(TopLeftForward(p)) && !Contains(TopLeftBackward(p));
-}
-
-bool Configuration::IsTopRightFree(const Position& p) const
-{
-    return !Contains(TopRight(p)) && !Contains(TopRightForward(p)) && !Contains(TopRightBackward(p));
-}
-
-bool Configuration::IsVisible(const Position& p) const
-{
-    return IsTopFree(p) && IsTopLeftFree(p) && IsTopRightFree(p);
-}
-
-bool Configuration::IsAvailable(const Position& p) const
-{
-    return (IsLeftFree(p) || IsRightFree(p)) && IsVisible(p);
-}
-
-bool Configuration::IsPlaceable(const Position& p) const
-{
-    const bool overlaps = Contains(LeftIntersection(p)) || Contains(RightIntersection(p))
-        || Contains(ForwardIntersection(p)) || Contains(BackwardIntersection(p))
-        || Contains(DiagonalLeftForwardIntersection(p)) || Contains(DiagonalLeftBackwardIntersection(p))
-        || Contains(DiagonalRightForwardIntersection(p)) || Contains(DiagonalRightBackwardIntersection(p));
-    if (overlaps)
-        return false;
-    return p.k <= 0 || Contains(Bottom(p)) || (Contains(BottomLeft(p)) && Contains(BottomRight(p)))
-        || (Contains(BottomForward(p)) && Contains(BottomBackward(p)));
-}
+bool Configuration::IsLeftFree(const Position& p) const { return FreeTileRules::IsLeftFree(index, p); }
+bool Configuration::IsRightFree(const Position& p) const { return FreeTileRules::IsRightFree(index, p); }
+bool Configuration::IsTopFree(const Position& p) const { return FreeTileRules::IsTopFree(index, p); }
+bool Configuration::IsTopLeftFree(const Position& p) const { return FreeTileRules::IsTopLeftFree(index, p); }
+bool Configuration::IsTopRightFree(const Position& p) const { return FreeTileRules::IsTopRightFree(index, p); }
+bool Configuration::IsVisible(const Position& p) const { return FreeTileRules::IsVisible(index, p); }
+bool Configuration::IsAvailable(const Position& p) const { return FreeTileRules::IsAvailable(index, p); }
+bool Configuration::IsPlaceable(const Position& p) const { return FreeTileRules::IsPlaceable(index, p); }
 
 Configuration::Data Configuration::MakeData() const
 {

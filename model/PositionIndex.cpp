@@ -13,6 +13,22 @@ constexpr std::int64_t LayerSlack = 2;
 constexpr std::int64_t MaxCells = std::int64_t { 1 } << 20;
 } // namespace
 
+void PositionIndex::Reserve(const std::vector<Position>& positions)
+{
+    if (positions.empty())
+        return;
+    // Growing to the two opposite corners of the box sizes the grid in at most two steps.
+    Position low = positions.front(), high = positions.front();
+    for (const auto& p : positions) {
+        low = Position(std::min(low.i, p.i), std::min(low.j, p.j), std::min(low.k, p.k));
+        high = Position(std::max(high.i, p.i), std::max(high.j, p.j), std::max(high.k, p.k));
+    }
+    if (CellOf(low) < 0)
+        GrowToInclude(low);
+    if (CellOf(high) < 0)
+        GrowToInclude(high);
+}
+
 void PositionIndex::Add(const Position& p)
 {
     if (CellOf(p) < 0 && !GrowToInclude(p)) {

@@ -14,6 +14,8 @@ namespace Korvanel::Games::Quillory::Model {
 // the box would grow beyond reason are kept in a hash map instead.
 class PositionIndex {
 public:
+    // Sizes the grid for all of `positions` at once (then adds nothing).
+    void Reserve(const std::vector<Position>& positions);
     void Add(const Position& p);
     // Forgets one occurrence of `p`; nothing when it is absent.
     void Remove(const Position& p);

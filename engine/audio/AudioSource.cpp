@@ -33,8 +33,12 @@ void AudioSource::Play()
         Log::Warning("Cannot play a disabled audio source");
         return;
     }
+    if (playing && paused) {
+        // As with UnPause: a paused source picks up where it stopped.
+        paused = false;
+        return;
+    }
     time = 0.0;
-    paused = false;
     // An empty clip has nothing to play: it is over as soon as it starts.
     playing = clip != nullptr && clip->Frames() > 0;
 }

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] const AudioMixerGroup* OutputGroup() const { return outputGroup; }
     void SetOutputGroup(const AudioMixerGroup* group) { outputGroup = group; }
 
-    // Starts the clip from the beginning (also when paused or already playing).
+    // Starts the clip from the beginning, also when it is already playing; a paused
+    // source resumes instead.
     void Play();
     void Pause();
     void UnPause();

@@ -67,6 +67,10 @@ TEST(AudioSource, PauseHoldsTimeAndUnPauseResumes)
     EXPECT_DOUBLE_EQ(source.Time(), 0.5);
     source.UnPause();
     EXPECT_TRUE(source.IsPlaying());
+    source.Pause();
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_DOUBLE_EQ(source.Time(), 0.5) << "playing a paused source resumes it";
     source.Advance(0.6);
     EXPECT_FALSE(source.IsPlaying());
 

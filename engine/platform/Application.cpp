@@ -1,0 +1,46 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+Application* installed = nullptr;
+
+} // namespace
+
+Application::Application(Settings settings)
+    : settings(std::move(settings))
+{
+}
+
+void Application::OpenURL(std::string_view url)
+{
+    if (settings.urlOpener == nullptr) {
+        Log::Warning("No URL opener is set; not opening " + std::string(url));
+        return;
+    }
+    settings.urlOpener->Open(url);
+}
+
+std::string_view Application::BuildVersion()
+{
+    // Set by the build from the project's version.
+    return QUILLORY_VERSION;
+}
+
+Application& Application::Current()
+{
+    static Application builtIn(Settings {});
+    return installed != nullptr ? *installed : builtIn;
+}
+
+Application* Application::SetCurrent(Application* application)
+{
+    Application* previous = installed;
+    installed = application;
+    return previous;
+}
+
+} // namespace Engine

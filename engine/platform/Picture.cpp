@@ -1,0 +1,25 @@
+#include "engine/platform/Picture.h"
+
+#include "base/Exceptions.h"
+
+namespace Engine {
+
+Picture::Picture(std::string name, int width, int height, std::vector<std::uint8_t> pixels)
+    : name(std::move(name))
+    , width(width)
+    , height(height)
+    , pixels(std::move(pixels))
+{
+    if (width <= 0 || height <= 0)
+        throw Base::InvalidOperationException("a picture needs a positive size");
+    if (this->pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U)
+        throw Base::InvalidOperationException("a picture's pixels must be width x height x 4 bytes");
+}
+
+Picture::Rgba Picture::PixelAt(int x, int y) const
+{
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
+    return Rgba { pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3] };
+}
+
+} // namespace Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class ScreenOrientation { Portrait, Landscape };
+
+} // namespace Engine

@@ -1,0 +1,333 @@
+#include "engine/core/CapturingLogSink.h"
+#include "engine/platform/Resources.h"
+#include "support/ScratchFolder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <vorbis/vorbisenc.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using Engine::Testing::ScratchFolder;
+
+namespace {
+
+// The colour the fixtures give pixel (x, y), so decoding can be checked pixel by pixel.
+Picture::Rgba PatternAt(int x, int y)
+{
+    return Picture::Rgba { static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60), 7,
+        static_cast<std::uint8_t>(255 - x) };
+}
+
+void WritePng(const std::filesystem::path& file, int width, int height)
+{
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Picture::Rgba c = PatternAt(x, y);
+            std::uint8_t* p = bytes + y * surface->pitch + x * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    const int saved = IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    ASSERT_EQ(saved, 0) << SDL_GetError();
+}
+
+void PutLittle(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int n = 0; n < bytes; ++n)
+        out.push_back(static_cast<char>((value >> (8 * n)) & 0xFFU));
+}
+
+// A PCM WAV file; `samples` are written at `bits` (8: unsigned, 16: signed).
+std::string Wav(int channels, int rate, int bits, const std::vector<int>& samples)
+{
+    const auto bytesPerSample = static_cast<std::uint32_t>(bits / 8);
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size()) * bytesPerSample;
+    std::string out = "RIFF";
+    PutLittle(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLittle(out, 16, 4);
+    PutLittle(out, 1, 2);
+    PutLittle(out, static_cast<std::uint32_t>(channels), 2);
+    PutLittle(out, static_cast<std::uint32_t>(rate), 4);
+    PutLittle(out, static_cast<std::uint32_t>(rate * channels) * bytesPerSample, 4);
+    PutLittle(out, static_cast<std::uint32_t>(channels) * bytesPerSample, 2);
+    PutLittle(out, static_cast<std::uint32_t>(bits), 2);
+    out += "data";
+    PutLittle(out, dataBytes, 4);
+    for (const int sample : samples)
+        PutLittle(out, static_cast<std::uint32_t>(sample), static_cast<int>(bytesPerSample));
+    return out;
+}
+
+// An Ogg Vorbis file of a mono 440 Hz tone.
+void WriteOgg(const std::filesystem::path& file, int rate, int frames)
+{
+    std::ofstream out(file, std::ios::binary);
+    auto writePage = [&](const ogg_page& page) {
+        out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+        out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+    };
+    vorbis_info info;
+    vorbis_info_init(&info);
+    ASSERT_EQ(vorbis_encode_init_vbr(&info, 1, rate, 0.3F), 0);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0)
+        writePage(page);
+
+    float** buffer = vorbis_analysis_buffer(&dsp, frames);
+    for (int n = 0; n < frames; ++n)
+        buffer[0][n] = 0.5F * std::sin(2.0F * 3.14159265F * 440.0F * static_cast<float>(n) / static_cast<float>(rate));
+    vorbis_analysis_wrote(&dsp, frames);
+    vorbis_analysis_wrote(&dsp, 0);
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+            ogg_stream_packetin(&stream, &packet);
+            while (ogg_stream_pageout(&stream, &page) != 0)
+                writePage(page);
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0)
+        writePage(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    std::filesystem::path root = scratch.Path() / "assets";
+    CapturingLogSink log;
+};
+
+} // namespace
+
+TEST_F(ResourcesTest, PictureIsDecodedAtItsNativeSize)
+{
+    WritePng(root / "Themes/Classic/Background.png", 5, 3);
+    Resources resources(root);
+    const auto picture = resources.LoadPicture("Themes/Classic/Background");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Name(), "Background");
+    EXPECT_EQ(picture->Width(), 5);
+    EXPECT_EQ(picture->Height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            ASSERT_EQ(picture->PixelAt(x, y), PatternAt(x, y)) << x << "," << y;
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourcesTest, AllPicturesOfAFolderComeInNameOrder)
+{
+    for (const char* name : { "02", "00", "10", "01" })
+        WritePng(root / "TileSet" / (std::string(name) + ".png"), 2, 2);
+    WritePng(root / "TileSet/Nested/03.png", 2, 2);
+    scratch.Write("assets/TileSet/notes.txt", "not a picture");
+    Resources resources(root);
+    const auto pictures = resources.LoadAllPictures("TileSet");
+    std::vector<std::string> names;
+    for (const auto& picture : pictures)
+        names.push_back(picture->Name());
+    EXPECT_EQ(names, (std::vector<std::string> { "00", "01", "02", "10" }));
+
+    EXPECT_TRUE(resources.LoadAllPictures("NoSuchFolder").empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchFolder"));
+}
+
+TEST_F(ResourcesTest, MissingDamagedAndEscapingPathsAreNoneWithAWarning)
+{
+    scratch.Write("assets/Broken.png", "this is not a PNG file");
+    scratch.Write("assets/Broken.wav", "RIFF nonsense");
+    scratch.Write("assets/Broken.ogg", "OggS nonsense");
+    scratch.Write("secret.txt", "outside the assets folder");
+    std::filesystem::create_directories(root / "Strings");
+    Resources resources(root);
+
+    struct Case {
+        const char* what;
+        bool loaded;
+    };
+    const Case cases[] = {
+        { "Missing", resources.LoadPicture("Missing") != nullptr },
+        { "Broken picture", resources.LoadPicture("Broken") != nullptr },
+        { "Broken sound", resources.LoadAudioClip("Broken") != nullptr },
+        { "Missing text", resources.LoadText("Strings/German") != nullptr },
+        { "../secret", resources.LoadText("../secret") != nullptr },
+        { "Strings/../../secret", resources.LoadText("Strings/../../secret") != nullptr },
+        { "absolute", resources.LoadText((scratch.Path() / "secret").string()) != nullptr },
+        { "empty", resources.LoadText("") != nullptr },
+        { "empty step", resources.LoadText("Strings//German") != nullptr },
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(c.loaded) << c.what;
+    EXPECT_EQ(log.Count(LogLevel::Warning), std::size(cases));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Strings/German'"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+}
+
+TEST_F(ResourcesTest, WavClipsBecomeSigned16BitPcmWithTheirLength)
+{
+    struct Case {
+        const char* name;
+        int channels;
+        int rate;
+        int bits;
+        std::vector<int> stored;
+        std::vector<std::int16_t> decoded;
+    };
+    const std::vector<Case> cases = {
+        { "Stereo16", 2, 22050, 16, { 1000, -1000, 32767, -32768 }, { 1000, -1000, 32767, -32768 } },
+        { "Mono8", 1, 8000, 8, { 128, 255, 0, 128 }, { 0, 32512, -32768, 0 } },
+    };
+    for (const Case& c : cases)
+        scratch.Write(std::filesystem::path("assets/Sounds") / (std::string(c.name) + ".wav"),
+            Wav(c.channels, c.rate, c.bits, c.stored));
+    Resources resources(root);
+    for (const Case& c : cases) {
+        const auto clip = resources.LoadAudioClip(std::string("Sounds/") + c.name);
+        ASSERT_NE(clip, nullptr) << c.name;
+        EXPECT_EQ(clip->Name(), c.name);
+        EXPECT_EQ(clip->Channels(), c.channels) << c.name;
+        EXPECT_EQ(clip->Frequency(), c.rate) << c.name;
+        // Widening may round by one step; anything more is a wrong conversion.
+        ASSERT_EQ(clip->Samples().size(), c.decoded.size()) << c.name;
+        for (std::size_t n = 0; n < c.decoded.size(); ++n)
+            EXPECT_NEAR(clip->Samples()[n], c.decoded[n], 1) << c.name << " sample " << n;
+        EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.stored.size() / static_cast<std::size_t>(c.channels)) / c.rate);
+    }
+}
+
+TEST_F(ResourcesTest, OggClipsAreDecodedAndWavIsPreferredWhenBothExist)
+{
+    std::filesystem::create_directories(root / "Music");
+    WriteOgg(root / "Music/Tone.ogg", 44100, 11025);
+    WriteOgg(root / "Music/Both.ogg", 44100, 4410);
+    scratch.Write("assets/Music/Both.wav", Wav(1, 8000, 16, { 1, 2, 3, 4 }));
+    Resources resources(root);
+
+    const auto tone = resources.LoadAudioClip("Music/Tone");
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->Channels(), 1);
+    EXPECT_EQ(tone->Frequency(), 44100);
+    EXPECT_EQ(tone->Frames(), 11025U);
+    EXPECT_NEAR(tone->Length(), 0.25, 1e-9);
+    int loudest = 0;
+    for (const std::int16_t sample : tone->Samples())
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(loudest, 8000) << "the tone survived encoding and decoding";
+
+    const auto both = resources.LoadAudioClip("Music/Both");
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->Frequency(), 8000);
+}
+
+TEST_F(ResourcesTest, TextPrefersJsonDropsTheByteOrderMarkAndFallsBackToTxt)
+{
+    scratch.Write("assets/Strings/English.json", "\xEF\xBB\xBF{\"Play\": \"Play\"}");
+    scratch.Write("assets/Strings/English.txt", "the json file wins");
+    scratch.Write("assets/Notes/Readme.txt", "line one\nline two\n");
+    Resources resources(root);
+    const auto english = resources.LoadText("Strings/English");
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->Name(), "English");
+    EXPECT_EQ(english->Text(), "{\"Play\": \"Play\"}");
+    const auto readme = resources.LoadText("Notes/Readme");
+    ASSERT_NE(readme, nullptr);
+    EXPECT_EQ(readme->Text(), "line one\nline two\n");
+}
+
+TEST_F(ResourcesTest, AsyncRequestsCompleteOnTheNextUpdate)
+{
+    WritePng(root / "Background.png", 4, 4);
+    scratch.Write("assets/Sounds/Click.wav", Wav(1, 8000, 16, { 5, 6 }));
+    Resources resources(root);
+    const auto picture = resources.LoadPictureAsync("Background");
+    const auto clip = resources.LoadAudioClipAsync("Sounds/Click");
+    const auto missing = resources.LoadTextAsync("Strings/Klingon");
+    EXPECT_FALSE(picture->IsDone());
+    EXPECT_EQ(picture->Asset(), nullptr);
+    EXPECT_EQ(resources.PendingCount(), 3U);
+    EXPECT_TRUE(log.Lines().empty()) << "nothing is loaded before the next frame";
+
+    resources.Update();
+    EXPECT_TRUE(picture->IsDone());
+    ASSERT_NE(picture->Asset(), nullptr);
+    EXPECT_EQ(picture->Asset()->Width(), 4);
+    ASSERT_NE(clip->Asset(), nullptr);
+    EXPECT_EQ(clip->Asset()->Frames(), 2U);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->Asset(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Strings/Klingon"));
+    EXPECT_EQ(resources.PendingCount(), 0U);
+
+    // A request made after this frame's update waits for the next one.
+    const auto again = resources.LoadPictureAsync("Background");
+    EXPECT_FALSE(again->IsDone());
+    resources.Update();
+    EXPECT_TRUE(again->IsDone());
+}
+
+TEST_F(ResourcesTest, RequestsStillPendingEndEmptyWhenTheirResourcesGo)
+{
+    std::shared_ptr<ResourceRequest<TextAsset>> request;
+    {
+        Resources resources(root);
+        request = resources.LoadTextAsync("Strings/English");
+    }
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Asset(), nullptr);
+}
+
+TEST(ResourcesRoot, ExplicitSettingThenEnvironmentThenBesideTheExecutable)
+{
+    const std::filesystem::path executable = "/opt/quillory/bin/quillory";
+    EXPECT_EQ(Resources::ResolveRoot("/data/assets", "/env/assets", executable), "/data/assets");
+    EXPECT_EQ(Resources::ResolveRoot("", "/env/assets", executable), "/env/assets");
+    EXPECT_EQ(Resources::ResolveRoot("", "", executable), "/opt/quillory/bin/assets");
+    EXPECT_EQ(Resources::ResolveRoot("", nullptr, executable), "/opt/quillory/bin/assets");
+    EXPECT_EQ(Resources::ResolveRoot("art/../assets", nullptr, executable), std::filesystem::current_path() / "assets");
+}
+
+TEST(ResourcesRoot, CurrentFollowsWhatIsInstalled)
+{
+    CapturingLogSink log;
+    Resources mine("/nonexistent-quillory-assets");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "does not exist"));
+    Resources* previous = Resources::SetCurrent(&mine);
+    EXPECT_EQ(&Resources::Current(), &mine);
+    Resources::SetCurrent(previous);
+    EXPECT_NE(&Resources::Current(), &mine);
+}

@@ -42,10 +42,13 @@ std::uint8_t Hash(std::uint32_t x, std::uint32_t y)
     return Permutation[(Permutation[x & 255U] + (y & 255U)) & 255U];
 }
 
-// floor(c) modulo 256 as a lattice index, for any finite c: fmod is exact, so this holds
-// even where c is too large for an integer type.
+// The whole number c (a floor) modulo 256 as a lattice index, for any finite c.
 std::uint32_t LatticeIndex(float cell)
 {
+    // Below 2^31 in magnitude c converts exactly; beyond, fmod (also exact, but slow) reduces
+    // it first. Both give the same index.
+    if (std::fabs(cell) < 2147483648.0F)
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(cell)) & 255U;
     const auto remainder = static_cast<std::int32_t>(std::fmod(cell, 256.0F));
     return static_cast<std::uint32_t>(remainder + 256) & 255U;
 }

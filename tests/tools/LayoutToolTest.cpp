@@ -1,0 +1,329 @@
+// Runs the built quillory-layout as a developer would and checks what it prints and how it
+// exits.
+
+#include "model/PerlinNoiseConfigurationGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Korvanel::Games::Quillory::Model;
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string Lines(const Configuration& layout)
+{
+    std::string text;
+    for (const auto& p : layout.PositionList())
+        text += std::to_string(p.i) + ' ' + std::to_string(p.j) + ' ' + std::to_string(p.k) + '\n';
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class LayoutToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = std::filesystem::temp_directory_path()
+            / ("quillory-layout-test-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::create_directories(directory);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(directory); }
+
+    [[nodiscard]] std::filesystem::path WriteFile(const std::string& name, const std::string& text) const
+    {
+        const auto path = directory / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Runs the tool with `arguments`, its standard input read from `input`. Standard input is
+    // always a finite file, so the tool cannot wait for more.
+    [[nodiscard]] Outcome Run(const std::vector<std::string>& arguments, const std::string& input = "") const
+    {
+        const auto in = WriteFile("stdin", input);
+        const auto out = directory / "stdout";
+        const auto err = directory / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> words { QUILLORY_LAYOUT_TOOL };
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        Outcome outcome;
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, QUILLORY_LAYOUT_TOOL, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << QUILLORY_LAYOUT_TOOL;
+            return outcome;
+        }
+        int wait = 0;
+        if (::waitpid(pid, &wait, 0) == pid && WIFEXITED(wait))
+            outcome.status = WEXITSTATUS(wait);
+        outcome.out = ReadFile(out);
+        outcome.err = ReadFile(err);
+        return outcome;
+    }
+
+    std::filesystem::path directory;
+};
+
+TEST_F(LayoutToolTest, GeneratePrintsTheLayoutInConfigurationOrder)
+{
+    const Configuration layout = PerlinNoiseConfigurationGenerator().Configuration(83682, 144, 7, 4);
+    const Outcome lines = Run({ "generate", "--seed", "83682", "--tiles", "144", "--width", "7", "--height", "4" });
+    EXPECT_EQ(lines.status, 0) << lines.err;
+    EXPECT_EQ(lines.err, "");
+    EXPECT_EQ(lines.out, Lines(layout));
+
+    const Outcome json = Run({ "generate", "--seed=83682", "--tiles=144", "--width=7", "--height=4", "--json" });
+    EXPECT_EQ(json.status, 0) << json.err;
+    std::string expected = "{\n  \"positions\": [";
+    for (std::size_t n = 0; n < layout.PositionList().size(); ++n) {
+        const Position& p = layout.PositionList()[n];
+        expected += std::string(n == 0 ? "\n    " : ",\n    ") + "{\"i\": " + std::to_string(p.i)
+            + ", \"j\": " + std::to_string(p.j) + ", \"k\": " + std::to_string(p.k) + "}";
+    }
+    expected += "\n  ]\n}\n";
+    EXPECT_EQ(json.out, expected);
+}
+
+TEST_F(LayoutToolTest, FromMapReadsAFileOrStandardInput)
+{
+    const std::string document = "{ \"map\" : [ [1.0], [1], [1e0] ] }\n";
+    const std::string expected
+        = Lines(PerlinNoiseConfigurationGenerator().MakeConfiguration({ { 1.0F }, { 1.0F }, { 1.0F } }, 64));
+    ASSERT_FALSE(expected.empty());
+    const auto file = WriteFile("map.json", document);
+    const Outcome fromFile = Run({ "from-map", "--tiles", "64", file.string() });
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, expected);
+    const Outcome fromInput = Run({ "from-map", "-", "--tiles", "64" }, document);
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, expected);
+    const Outcome empty = Run({ "from-map", "--tiles", "64", "--json", "-" }, "{\"map\":[[0.1,0.2],[0.3,0.2]]}");
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_EQ(empty.out, "{\n  \"positions\": []\n}\n");
+}
+
+TEST_F(LayoutToolTest, MapOutputReadsBackToTheSameLayout)
+{
+    // The printed floats must read back bit for bit, or the layout could differ.
+    for (const int seed : { 83670, 5, -77 }) {
+        const Outcome map = Run({ "map", "--seed", std::to_string(seed), "--width", "11", "--height", "6" });
+        ASSERT_EQ(map.status, 0) << map.err;
+        const Outcome fromMap = Run({ "from-map", "--tiles", "144", "-" }, map.out);
+        ASSERT_EQ(fromMap.status, 0) << fromMap.err;
+        EXPECT_EQ(fromMap.out, Lines(PerlinNoiseConfigurationGenerator().Configuration(seed, 144, 11, 6))) << seed;
+    }
+}
+
+TEST_F(LayoutToolTest, DealPrintsEveryTileInPairsAndWhetherTheDealWasComplete)
+{
+    const std::vector<std::string> deal
+        = { "deal", "--seed", "83683", "--tiles", "144", "--width", "11", "--height", "6", "--deal-seed", "99" };
+    const Outcome first = Run(deal);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(Run(deal).out, first.out) << "the same deal seed must give the same deal";
+
+    std::vector<std::string> lines = SplitLines(first.out);
+    ASSERT_FALSE(lines.empty());
+    const std::string last = lines.back();
+    lines.pop_back();
+    EXPECT_TRUE(last == "complete: true" || last == "complete: false") << last;
+
+    const Configuration layout = PerlinNoiseConfigurationGenerator().Configuration(83683, 144, 11, 6);
+    ASSERT_EQ(static_cast<int>(lines.size()), layout.Size());
+    std::map<std::pair<int, int>, int> faces;
+    Configuration dealt;
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        int i = 0, j = 0, k = 0, group = 0, subtile = 0;
+        ASSERT_TRUE(fields >> i >> j >> k >> group >> subtile) << line;
+        dealt.Add(Position(i, j, k));
+        ++faces[{ group, subtile }];
+    }
+    for (const auto& p : layout.PositionList())
+        EXPECT_TRUE(dealt.Contains(p)) << p.ToString();
+    for (const auto& [face, count] : faces)
+        EXPECT_TRUE(count == 2 || count == 4) << face.first << "/" << face.second << " on " << count;
+
+    const Outcome json = Run({ "deal", "--seed", "1", "--tiles", "64", "--width", "7", "--height", "4", "--json" });
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"groupId\": "), std::string::npos);
+    EXPECT_TRUE(json.out.ends_with("],\n  \"complete\": true\n}\n")
+        || json.out.ends_with("],\n  \"complete\": false\n}\n"))
+        << json.out;
+}
+
+TEST_F(LayoutToolTest, HelpExplainsEveryCommandAndOption)
+{
+    const std::vector<std::vector<std::string>> asks = { { "--help" }, { "generate", "--seed", "x", "-h" } };
+    for (const auto& arguments : asks) {
+        const Outcome help = Run(arguments);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        for (const char* word : { "generate", "from-map", "deal", "map", "--seed", "--tiles", "--width", "--height",
+                 "--deal-seed", "--json", "--help", "Exit status" })
+            EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    }
+}
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    // A fragment the one line on standard error must contain.
+    std::string message;
+};
+
+// The level options of a good call with one of them replaced (or dropped, for an empty
+// value) and extra arguments appended.
+std::vector<std::string> LevelWith(const std::string& command, const std::string& option, const std::string& value,
+    const std::vector<std::string>& extra = {})
+{
+    std::vector<std::string> arguments { command };
+    const std::vector<std::pair<std::string, std::string>> level
+        = { { "--seed", "1" }, { "--tiles", "64" }, { "--width", "7" }, { "--height", "4" } };
+    for (const auto& [name, good] : level) {
+        if (name != option) {
+            arguments.push_back(name);
+            arguments.push_back(good);
+        } else if (value != "<drop>") {
+            arguments.push_back(name);
+            arguments.push_back(value);
+        }
+    }
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+}
+
+std::vector<std::string> FromInput()
+{
+    return { "from-map", "--tiles", "4", "-" };
+}
+
+TEST_F(LayoutToolTest, BadInputGivesOneLineOnStandardErrorAndStatusTwo)
+{
+    const std::string missingFile = (directory / "absent.json").string();
+    const std::vector<BadCase> cases = {
+        { {}, "", "missing command" },
+        { { "grow" }, "", "unknown command 'grow'" },
+        { LevelWith("generate", "--seed", "<drop>"), "", "generate needs --seed" },
+        { LevelWith("generate", "--tiles", "<drop>"), "", "generate needs --tiles" },
+        { LevelWith("deal", "--height", "<drop>"), "", "deal needs --height" },
+        { LevelWith("generate", "--seed", "abc"), "", "--seed must be an integer" },
+        { LevelWith("generate", "--seed", "2147483648"), "", "--seed must be an integer from -2147483648 to 2147483647" },
+        { LevelWith("generate", "--seed", "1.5"), "", "--seed must be an integer" },
+        { LevelWith("generate", "--seed", ""), "", "--seed must be an integer" },
+        { LevelWith("generate", "--seed", "0x10"), "", "--seed must be an integer" },
+        { LevelWith("generate", "--width", "0"), "", "--width must be an integer from 1 to 256, not '0'" },
+        { LevelWith("generate", "--height", "-3"), "", "--height must be an integer from 1 to 256, not '-3'" },
+        { LevelWith("generate", "--width", "257"), "", "--width must be an integer from 1 to 256" },
+        { LevelWith("generate", "--tiles", "0"), "", "--tiles must be an integer from 1" },
+        { LevelWith("generate", "--tiles", " 5"), "", "--tiles must be an integer" },
+        { LevelWith("generate", "--tiles", "+5"), "", "--tiles must be an integer" },
+        { LevelWith("generate", "", "", { "--colour", "red" }), "", "unknown option '--colour' for generate" },
+        { LevelWith("generate", "", "", { "--deal-seed", "1" }), "", "unknown option '--deal-seed' for generate" },
+        { LevelWith("generate", "", "", { "--seed", "2" }), "", "--seed given twice" },
+        { LevelWith("generate", "--seed", "<drop>", { "--seed" }), "", "--seed needs a value" },
+        { LevelWith("generate", "", "", { "extra" }), "", "unexpected argument 'extra'" },
+        { LevelWith("generate", "", "", { "--json=yes" }), "", "--json takes no value" },
+        { LevelWith("map", "--tiles", "<drop>", { "--tiles", "4" }), "", "unknown option '--tiles' for map" },
+        { LevelWith("deal", "--tiles", "169"), "", "--tiles must be an integer from 1 to 168" },
+        { LevelWith("deal", "", "", { "--deal-seed", "-1" }), "", "--deal-seed must be an integer from 0" },
+        { LevelWith("deal", "", "", { "--deal-seed", "18446744073709551616" }), "", "--deal-seed must be an integer" },
+        { { "from-map", "--tiles", "4" }, "", "from-map needs a FILE" },
+        { { "from-map", "--tiles", "4", "a.json", "b.json" }, "", "unexpected argument 'b.json'" },
+        { { "from-map", "--tiles", "4", missingFile }, "", "cannot read " + missingFile },
+        { { "from-map", "--tiles", "4", "/" }, "", "cannot read /" },
+        { FromInput(), "", "standard input: end of input: expected '{'" },
+        { FromInput(), "[[1]]", "line 1, column 1: expected '{'" },
+        { FromInput(), "{\"map\": []}", "the map is empty" },
+        { FromInput(), "{\"map\": [[]]}", "a column is empty" },
+        { FromInput(), "{\"map\": [[1, 2], [3]]}", "must be a rectangle" },
+        { FromInput(), "{\"map\": [[1, \"2\"]]}", "expected a number" },
+        { FromInput(), "{\"map\": [[1, null]]}", "expected a number" },
+        { FromInput(), "{\"map\": [[1, 02]]}", "',' or ']' after a number" },
+        { FromInput(), "{\"map\": [[1, .5]]}", "expected a number" },
+        { FromInput(), "{\"map\": [[1, 1.]]}", "expected digits after the decimal point" },
+        { FromInput(), "{\"map\": [[1, 1e]]}", "expected digits in the exponent" },
+        { FromInput(), "{\"map\": [[1, 1e39]]}", "out of single-precision range" },
+        { FromInput(), "{\"map\": [[1, -1e39]]}", "out of single-precision range" },
+        { FromInput(), "{\"map\": [[1,]]}", "expected a number" },
+        { FromInput(), "{\"map\": [[1]]", "expected '}'" },
+        { FromInput(), "{\"map\": [[1]]} {}", "unexpected text after the document" },
+        { FromInput(), "{\"map\": [[1]], \"map\": [[2]]}", "unexpected second key" },
+        { FromInput(), "{\"maps\": [[1]]}", "unexpected key \"maps\"" },
+        { FromInput(), "{\"map\": [1, 2]}", "'[' to open a column" },
+        { FromInput(), "{\"map\":\n [[1],\n  [x]]}", "line 3, column 4: expected a number" },
+    };
+    for (const BadCase& c : cases) {
+        std::string shown;
+        for (const auto& a : c.arguments)
+            shown += "'" + a + "' ";
+        SCOPED_TRACE(shown + "<<< " + c.input);
+        const Outcome outcome = Run(c.arguments, c.input);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        ASSERT_FALSE(outcome.err.empty());
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("quillory-layout: ", 0), 0U) << outcome.err;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+}
+
+TEST_F(LayoutToolTest, ExtremeButValidInputStillWorks)
+{
+    const Outcome tiny = Run(FromInput(), "{\"map\": [[1e-50, -0.0, 3.4e38, -3.4e38]]}");
+    EXPECT_EQ(tiny.status, 0) << tiny.err;
+    const Outcome large = Run(
+        { "generate", "--seed", "-2147483648", "--tiles", "2147483647", "--width", "256", "--height", "256" });
+    EXPECT_EQ(large.status, 0) << large.err;
+    EXPECT_FALSE(large.out.empty());
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "tools/layout/HeightMapReader.h"
+
+#include "tools/layout/UsageError.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace Korvanel::Games::Quillory::Tools::Layout {
+
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& source)
+        : text(text)
+        , source(source)
+    {
+    }
+
+    Model::HeightMap Document()
+    {
+        SkipSpace();
+        Expect('{', "'{' to open the document");
+        SkipSpace();
+        const std::size_t keyAt = at;
+        const std::string key = String();
+        if (key != "map")
+            Fail(keyAt, "unexpected key \"" + key + "\" (the document holds only \"map\")");
+        SkipSpace();
+        Expect(':', "':' after \"map\"");
+        SkipSpace();
+        Model::HeightMap map = Columns();
+        SkipSpace();
+        if (Peek() == ',')
+            Fail(at, "unexpected second key (the document holds only \"map\")");
+        Expect('}', "'}' to close the document");
+        SkipSpace();
+        if (at != text.size())
+            Fail(at, "unexpected text after the document");
+        return map;
+    }
+
+private:
+    Model::HeightMap Columns()
+    {
+        const std::size_t start = at;
+        Expect('[', "'[' to open the map's columns");
+        Model::HeightMap map;
+        SkipSpace();
+        if (Peek() == ']')
+            Fail(start, "the map is empty");
+        for (;;) {
+            SkipSpace();
+            const std::size_t columnAt = at;
+            map.push_back(Column());
+            if (map.size() > HeightMapReader::MaxSide)
+                Fail(columnAt, "the map has more than " + std::to_string(HeightMapReader::MaxSide) + " columns");
+            if (map.back().size() != map.front().size()) {
+                Fail(columnAt, "column " + std::to_string(map.size() - 1) + " has " + std::to_string(map.back().size())
+                        + " values, column 0 has " + std::to_string(map.front().size())
+                        + " (the map must be a rectangle)");
+            }
+            SkipSpace();
+            if (Peek() == ',') {
+                ++at;
+                continue;
+            }
+            Expect(']', "',' or ']' after a column");
+            return map;
+        }
+    }
+
+    std::vector<float> Column()
+    {
+        const std::size_t start = at;
+        Expect('[', "'[' to open a column of numbers");
+        std::vector<float> column;
+        SkipSpace();
+        if (Peek() == ']')
+            Fail(start, "a column is empty");
+        for (;;) {
+            SkipSpace();
+            column.push_back(Number());
+            if (column.size() > HeightMapReader::MaxSide)
+                Fail(start, "a column has more than " + std::to_string(HeightMapReader::MaxSide) + " values");
+            SkipSpace();
+            if (Peek() == ',') {
+                ++at;
+                continue;
+            }
+            Expect(']', "',' or ']' after a number");
+            return column;
+        }
+    }
+
+    // A JSON number, checked against the JSON grammar, then read as the nearest float.
+    float Number()
+    {
+        const std::size_t start = at;
+        if (Peek() == '-')
+            ++at;
+        if (Peek() == '0') {
+            ++at;
+        } else if (IsDigit(Peek())) {
+            while (IsDigit(Peek()))
+                ++at;
+        } else {
+            Fail(start, "expected a number");
+        }
+        if (Peek() == '.') {
+            ++at;
+            if (!IsDigit(Peek()))
+                Fail(start, "expected digits after the decimal point");
+            while (IsDigit(Peek()))
+                ++at;
+        }
+        if (Peek() == 'e' || Peek() == 'E') {
+            ++at;
+            if (Peek() == '+' || Peek() == '-')
+                ++at;
+            if (!IsDigit(Peek()))
+                Fail(start, "expected digits in the exponent");
+            while (IsDigit(Peek()))
+                ++at;
+        }
+        const char* first = text.data() + start;
+        const char* last = text.data() + at;
+        float value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last)
+            return value;
+        // Out of range: a tiny magnitude is read as the nearest float (zero or subnormal),
+        // a huge one is an error.
+        double wide = 0;
+        const auto [wideEnd, wideError] = std::from_chars(first, last, wide);
+        if (wideError == std::errc() && wideEnd == last && std::fabs(wide) < 1.0)
+            return static_cast<float>(wide);
+        Fail(start, "the number " + std::string(first, last) + " is out of single-precision range");
+    }
+
+    // A key without escapes: the only key there is, "map", needs none.
+    std::string String()
+    {
+        const std::size_t start = at;
+        Expect('"', "the key \"map\"");
+        while (at < text.size() && text[at] != '"') {
+            if (text[at] == '\\')
+                Fail(at, "escapes in keys are not supported");
+            if (static_cast<unsigned char>(text[at]) < 0x20)
+                Fail(at, "control character in a key");
+            ++at;
+        }
+        if (at == text.size())
+            Fail(start, "unterminated key");
+        ++at;
+        return std::string(text.substr(start + 1, at - start - 2));
+    }
+
+    void SkipSpace()
+    {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
+    }
+
+    [[nodiscard]] char Peek() const { return at < text.size() ? text[at] : '\0'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void Expect(char c, const std::string& what)
+    {
+        if (at >= text.size() || text[at] != c)
+            Fail(at, "expected " + what);
+        ++at;
+    }
+
+    [[noreturn]] void Fail(std::size_t where, const std::string& message) const
+    {
+        std::size_t line = 1;
+        std::size_t column = 1;
+        for (std::size_t n = 0; n < where && n < text.size(); ++n) {
+            if (text[n] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        const std::string place = where >= text.size() ? "end of input" : "line " + std::to_string(line) + ", column " + std::to_string(column);
+        throw UsageError(source + ": " + place + ": " + message);
+    }
+
+    std::string_view text;
+    const std::string& source;
+    std::size_t at = 0;
+};
+
+} // namespace
+
+Model::HeightMap HeightMapReader::Parse(std::string_view text, const std::string& source)
+{
+    return Parser(text, source).Document();
+}
+
+Model::HeightMap HeightMapReader::Read(const std::string& path)
+{
+    const bool standardInput = path == "-";
+    const std::string source = standardInput ? "standard input" : path;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
+    std::FILE* stream = stdin;
+    if (!standardInput) {
+        file.reset(std::fopen(path.c_str(), "rb"));
+        if (!file)
+            throw UsageError("cannot read " + source + ": " + std::strerror(errno));
+        stream = file.get();
+    }
+
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
+        text.append(buffer, got);
+        if (text.size() > MaxInputBytes)
+            throw UsageError(source + " is larger than " + std::to_string(MaxInputBytes >> 20U) + " MiB");
+        if (got < sizeof buffer)
+            break;
+    }
+    if (std::ferror(stream))
+        throw UsageError("cannot read " + source + ": " + std::strerror(errno));
+    return Parse(text, source);
+}
+
+} // namespace Korvanel::Games::Quillory::Tools::Layout

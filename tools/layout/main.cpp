@@ -1,0 +1,76 @@
+// quillory-layout: prints the layouts, deals and height maps the game makes from level data.
+// Run with --help for the commands.
+
+#include "base/Random.h"
+#include "model/Arrangement.h"
+#include "model/PerlinNoise.h"
+#include "model/PerlinNoiseConfigurationGenerator.h"
+#include "tools/layout/CommandLine.h"
+#include "tools/layout/HeightMapReader.h"
+#include "tools/layout/LayoutPrinter.h"
+#include "tools/layout/UsageError.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+using namespace Korvanel::Games::Quillory;
+using namespace Korvanel::Games::Quillory::Tools::Layout;
+
+namespace {
+
+std::string Run(const LayoutOptions& options)
+{
+    const Model::PerlinNoiseConfigurationGenerator generator;
+    switch (options.command) {
+    case LayoutCommand::Help:
+        return CommandLine::Help();
+    case LayoutCommand::Generate:
+        return LayoutPrinter::Positions(
+            generator.Configuration(options.seed, options.tiles, options.width, options.height), options.json);
+    case LayoutCommand::FromMap:
+        return LayoutPrinter::Positions(
+            generator.MakeConfiguration(HeightMapReader::Read(options.mapFile), options.tiles), options.json);
+    case LayoutCommand::Deal: {
+        Model::RandomFactory random = Model::Arrangement::Unpredictable;
+        if (options.dealSeed) {
+            const std::uint64_t seed = *options.dealSeed;
+            random = [seed] { return Base::Random(seed); };
+        }
+        Model::Arrangement board(
+            generator.Configuration(options.seed, options.tiles, options.width, options.height), random);
+        board.Shuffle();
+        return LayoutPrinter::Tiles(board, options.json);
+    }
+    case LayoutCommand::Map: {
+        using Generator = Model::PerlinNoiseConfigurationGenerator;
+        return LayoutPrinter::Map(Model::PerlinNoise::Map(options.width, 2 * options.height - 1, options.seed,
+            Generator::scale, Generator::octaves, Generator::persistance, Generator::lacunarity, Generator::offset));
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string output;
+    try {
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        output = Run(CommandLine::Parse(arguments));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "quillory-layout: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillory-layout: internal error: %s\n", e.what());
+        return 1;
+    }
+    // Written whole and checked, so a failed write never passes for a complete output.
+    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
+        std::perror("quillory-layout: cannot write the output");
+        return 1;
+    }
+    return 0;
+}

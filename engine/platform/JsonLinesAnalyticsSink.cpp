@@ -19,8 +19,10 @@ namespace {
 std::string Line(std::string_view name, const AnalyticsParameters& parameters)
 {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        nlohmann::ordered_json& slot = values[entry.first];
+        std::visit([&slot](const auto& v) { slot = v; }, entry.second);
+    }
     nlohmann::ordered_json event = nlohmann::ordered_json::object();
     event["time"] = Clock::UtcNow().ToIso8601();
     event["name"] = name;

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
   g++-aarch64-linux-gnu qemu-user
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev tzdata
 )
 
 missing=()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/platform/IHttpClient.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// HTTP GET through libcurl's multi interface, without threads of our own: the transfers
+// move only inside Poll(), which the frame loop calls once per frame and which never waits.
+// Only http and https URLs are taken (redirects included), and certificates are checked.
+class CurlHttpClient final : public IHttpClient {
+public:
+    // Bodies larger than this end the request as a network error.
+    static constexpr std::size_t DefaultMaxBodyBytes = 16 * 1024 * 1024;
+
+    explicit CurlHttpClient(std::size_t maxBodyBytes = DefaultMaxBodyBytes);
+    // Requests still running end as network errors.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> Get(std::string_view url, Base::TimeSpan timeout) override;
+
+    // Advances every transfer as far as it can go without waiting and finishes the requests
+    // that are done.
+    void Poll();
+    [[nodiscard]] std::size_t PendingCount() const { return transfers.size(); }
+
+private:
+    struct Transfer;
+    // libcurl's write callback: appends to the transfer's body within the size limit.
+    static std::size_t Collect(char* data, std::size_t size, std::size_t count, void* transfer);
+    void Finish(Transfer& transfer, int code);
+
+    void* multi = nullptr;
+    std::size_t maxBodyBytes;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+};
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/JsonValue.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The JSON reader and writer. Reading turns objects into string-keyed maps, arrays into
+// lists, every number into a double and the literals into booleans or none; writing turns
+// such a value back into compact text.
+class Json {
+public:
+    // Documents nested deeper than this are refused rather than risk the stack.
+    static constexpr std::size_t MaxDepth = 256;
+
+    // The value of `text`, or nothing (with a warning in the log) when it is not one whole
+    // JSON document, not UTF-8, or nested too deep.
+    [[nodiscard]] static std::optional<JsonValue> Deserialize(std::string_view text);
+    // Compact JSON text. Whole numbers up to 2^53 are written without a fraction ("3", not
+    // "3.0"); numbers that are not finite are written as null, as JSON has no form for them.
+    [[nodiscard]] static std::string Serialize(const JsonValue& value);
+};
+
+} // namespace Engine

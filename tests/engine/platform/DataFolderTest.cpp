@@ -1,7 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/core/CapturingLogSink.h"
-#include "support/TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(DataFolder, ResolvesInOrderOfPrecedence)
 
 TEST(DataFolder, CreatesTheFolderOrSaysWhyNot)
 {
-    const Engine::TemporaryFolder scratch;
+    const Engine::Testing::ScratchFolder scratch;
     const fs::path folder = scratch.Path() / "a" / "b" / "quillory";
     EXPECT_TRUE(DataFolder::Create(folder));
     EXPECT_TRUE(fs::is_directory(folder));

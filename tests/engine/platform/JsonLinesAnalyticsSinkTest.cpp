@@ -3,7 +3,7 @@
 #include "engine/core/CapturingLogSink.h"
 #include "engine/platform/Json.h"
 #include "support/ManualClock.h"
-#include "support/TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::vector<std::string> Lines(const fs::path& file)
 
 TEST(JsonLinesAnalyticsSink, AppendsOneLinePerEventWithTimeNameAndOrderedParameters)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     const fs::path file = folder.Path() / "data" / "analytics.jsonl";
     Engine::ManualClock clock(DateTime(2026, 12, 18, 10, 15, 0, DateTime::Kind::Utc));
     {
@@ -60,7 +60,7 @@ TEST(JsonLinesAnalyticsSink, AppendsOneLinePerEventWithTimeNameAndOrderedParamet
 
 TEST(JsonLinesAnalyticsSink, AnEventThatCannotBeKeptIsLoggedAndDropped)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     std::ofstream(folder.Path() / "file") << "x";
     Engine::CapturingLogSink log;
     JsonLinesAnalyticsSink sink(folder.Path() / "file" / "analytics.jsonl");

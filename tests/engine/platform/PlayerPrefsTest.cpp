@@ -2,7 +2,7 @@
 #include "engine/platform/SqlitePlayerPrefs.h"
 
 #include "engine/core/CapturingLogSink.h"
-#include "support/TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(MemoryPlayerPrefs, KeepsTheStoreContract)
 
 TEST(SqlitePlayerPrefs, KeepsTheStoreContract)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     Engine::SqlitePlayerPrefs prefs(folder.Path() / "prefs.sqlite3");
     EXPECT_TRUE(prefs.IsPersistent());
     ExpectStoreContract(prefs);

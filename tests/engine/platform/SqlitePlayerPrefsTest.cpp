@@ -2,7 +2,7 @@
 
 #include "engine/core/CapturingLogSink.h"
 #include "support/ManualClock.h"
-#include "support/TemporaryFolder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -73,7 +73,7 @@ std::string ForeignDatabase(const fs::path& scratch)
 
 TEST(SqlitePlayerPrefs, KeepsEveryKindAcrossReopening)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     const fs::path file = folder.Path() / "deeper" / "quillory" / "prefs.sqlite3";
     // Keys and values go in as data, never as SQL.
     const std::string hostile = "x'); DROP TABLE prefs; --";
@@ -102,7 +102,7 @@ TEST(SqlitePlayerPrefs, KeepsEveryKindAcrossReopening)
 
 TEST(SqlitePlayerPrefs, AProcessKilledMidWriteLosesNothingItHadSet)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     const fs::path file = folder.Path() / "prefs.sqlite3";
     int acks[2];
     ASSERT_EQ(::pipe(acks), 0);
@@ -169,7 +169,7 @@ TEST(SqlitePlayerPrefs, AProcessKilledMidWriteLosesNothingItHadSet)
 
 TEST(SqlitePlayerPrefs, ADamagedFileIsMovedAsideAndReplaced)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     struct Case {
         const char* name;
         std::string bytes;
@@ -206,7 +206,7 @@ TEST(SqlitePlayerPrefs, ADamagedFileIsMovedAsideAndReplaced)
 
 TEST(SqlitePlayerPrefs, DamageFoundWhileRunningKeepsEveryValue)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     const fs::path file = folder.Path() / "prefs.sqlite3";
     CapturingLogSink log;
     {
@@ -227,7 +227,7 @@ TEST(SqlitePlayerPrefs, DamageFoundWhileRunningKeepsEveryValue)
 
 TEST(SqlitePlayerPrefs, WithoutAUsableFolderItKeepsValuesInMemory)
 {
-    const Engine::TemporaryFolder folder;
+    const Engine::Testing::ScratchFolder folder;
     WriteAll(folder.Path() / "not-a-folder", "x");
     CapturingLogSink log;
     SqlitePlayerPrefs prefs(folder.Path() / "not-a-folder" / "prefs.sqlite3");

@@ -1,28 +1,14 @@
 // The board questions asked after every move, and the deal, on a 144-tile board.
 
 #include "model/Arrangement.h"
+#include "support/BoardFixtures.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace Korvanel::Games::Quillory::Model;
+using Quillory::Testing::Pyramid144;
 
 namespace {
-
-// 12 x 8 on the ground, 8 x 4 on it, 4 x 4 on top: 144 positions.
-Configuration Pyramid144()
-{
-    Configuration layout;
-    for (int j = 0; j < 16; j += 2)
-        for (int i = 0; i < 24; i += 2)
-            layout.Add(Position(i, j, 0));
-    for (int j = 4; j < 12; j += 2)
-        for (int i = 4; i < 20; i += 2)
-            layout.Add(Position(i, j, 1));
-    for (int j = 4; j < 12; j += 2)
-        for (int i = 8; i < 16; i += 2)
-            layout.Add(Position(i, j, 2));
-    return layout;
-}
 
 Arrangement Dealt()
 {

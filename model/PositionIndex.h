@@ -33,12 +33,14 @@ private:
     // The cell of `p`, or -1 outside the box.
     [[nodiscard]] std::int64_t CellOf(const Position& p) const
     {
-        const std::int64_t di = std::int64_t { p.i } - minI;
-        const std::int64_t dj = std::int64_t { p.j } - minJ;
-        const std::int64_t dk = std::int64_t { p.k } - minK;
-        if (di < 0 || dj < 0 || dk < 0 || di >= sizeI || dj >= sizeJ || dk >= sizeK)
+        // One unsigned compare per axis also rejects coordinates below the box.
+        const auto di = static_cast<std::uint64_t>(std::int64_t { p.i } - minI);
+        const auto dj = static_cast<std::uint64_t>(std::int64_t { p.j } - minJ);
+        const auto dk = static_cast<std::uint64_t>(std::int64_t { p.k } - minK);
+        if (di >= static_cast<std::uint64_t>(sizeI) || dj >= static_cast<std::uint64_t>(sizeJ)
+            || dk >= static_cast<std::uint64_t>(sizeK))
             return -1;
-        return (dk * sizeJ + dj) * sizeI + di;
+        return static_cast<std::int64_t>((dk * static_cast<std::uint64_t>(sizeJ) + dj) * static_cast<std::uint64_t>(sizeI) + di);
     }
 
     // Grows the box to hold `p`; false when that would make it unreasonably large.

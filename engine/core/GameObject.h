@@ -48,7 +48,8 @@ public:
     [[nodiscard]] GameObject& Child(std::size_t index) const { return *children.at(index); }
     // A new empty child, last in drawing order.
     GameObject& AddChild(std::string childName);
-    // A descendant by name, or by a path of names ("Dialog/Buttons/Ok"); active or not.
+    // A descendant by name (direct children first, then deeper), or by a path of names
+    // from this object ("Dialog/Buttons/Ok"); active or not.
     [[nodiscard]] GameObject* FindChild(std::string_view path) const;
 
     [[nodiscard]] int SiblingIndex() const;

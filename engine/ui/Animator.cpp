@@ -110,6 +110,9 @@ void Animator::Enter(std::size_t stateIndex)
 
 void Animator::Animate(float deltaTime)
 {
+    // Added to a live object, it was enabled before it had states.
+    if (current == None && !states.empty())
+        Enter(0);
     if (current == None)
         return;
     for (const Transition& t : transitions) {

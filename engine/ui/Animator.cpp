@@ -48,19 +48,19 @@ std::size_t Animator::TriggerIndex(std::string_view name)
     return triggers.size() - 1;
 }
 
-const Animator::Trigger* Animator::FindTrigger(std::string_view name) const
+std::size_t Animator::FindTrigger(std::string_view name) const
 {
-    for (const auto& t : triggers) {
-        if (t.name == name)
-            return &t;
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        if (triggers[i].name == name)
+            return i;
     }
-    return nullptr;
+    return None;
 }
 
 void Animator::SetTrigger(std::string_view trigger)
 {
-    if (const Trigger* t = FindTrigger(trigger)) {
-        const_cast<Trigger*>(t)->set = true;
+    if (const std::size_t i = FindTrigger(trigger); i != None) {
+        triggers[i].set = true;
         return;
     }
     Log::Warning("The animator on \"" + Object().Name() + "\" has no trigger \"" + std::string(trigger) + "\"");
@@ -68,14 +68,14 @@ void Animator::SetTrigger(std::string_view trigger)
 
 void Animator::ResetTrigger(std::string_view trigger)
 {
-    if (const Trigger* t = FindTrigger(trigger))
-        const_cast<Trigger*>(t)->set = false;
+    if (const std::size_t i = FindTrigger(trigger); i != None)
+        triggers[i].set = false;
 }
 
 bool Animator::IsTriggerSet(std::string_view trigger) const
 {
-    const Trigger* t = FindTrigger(trigger);
-    return t != nullptr && t->set;
+    const std::size_t i = FindTrigger(trigger);
+    return i != None && triggers[i].set;
 }
 
 const std::string& Animator::CurrentStateName() const

@@ -65,7 +65,7 @@ private:
     };
 
     std::size_t TriggerIndex(std::string_view name);
-    [[nodiscard]] const Trigger* FindTrigger(std::string_view name) const;
+    [[nodiscard]] std::size_t FindTrigger(std::string_view name) const;
     void Enter(std::size_t stateIndex);
     void Apply(const AnimatorState& state, float at);
 

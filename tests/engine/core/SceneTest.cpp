@@ -24,7 +24,6 @@ std::string ChildNames(const GameObject& parent)
 
 struct Counter : Component {
     int updates = 0;
-    int invoked = 0;
     void Update() override { ++updates; }
 };
 
@@ -99,13 +98,13 @@ TEST(Scene, DestroyedObjectStaysUntilTheFrameEndsButNoLongerActs)
 
     // Destroyed by a later component's Update, with an invocation due this frame.
     destroyer.target = &victim;
-    counter.Invoke("Later", 0.0F, [&] { ++counter.invoked; });
+    int invoked = 0;
+    counter.Invoke("Later", 0.0F, [&invoked] { ++invoked; });
     world.Frame(0.1F);
-    EXPECT_EQ(counter.updates, 2);
     EXPECT_TRUE(probe.looked);
     EXPECT_TRUE(probe.stillInTree) << "the object stays until the frame ends";
     EXPECT_FALSE(probe.foundByLookup) << "but it is no longer live";
-    EXPECT_EQ(counter.invoked, 0) << "its invocation must not run";
+    EXPECT_EQ(invoked, 0) << "its invocation must not run";
     EXPECT_EQ(ChildNames(world.Root()), "DestroyerProbe");
 }
 

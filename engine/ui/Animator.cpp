@@ -1,0 +1,176 @@
+#include "engine/ui/Animator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+const std::string noState;
+
+} // namespace
+
+AnimatorState& Animator::AddState(std::string name, bool loop)
+{
+    states.push_back(std::make_unique<AnimatorState>(std::move(name), loop));
+    return *states.back();
+}
+
+AnimatorState* Animator::FindState(std::string_view name) const
+{
+    for (const auto& s : states) {
+        if (s->Name() == name)
+            return s.get();
+    }
+    return nullptr;
+}
+
+void Animator::AddTransition(std::string from, std::string trigger, std::string to)
+{
+    const std::size_t index = TriggerIndex(trigger);
+    transitions.push_back(Transition { std::move(from), index, std::move(to) });
+}
+
+std::size_t Animator::TriggerIndex(std::string_view name)
+{
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        if (triggers[i].name == name)
+            return i;
+    }
+    triggers.push_back(Trigger { std::string(name), false });
+    return triggers.size() - 1;
+}
+
+std::size_t Animator::FindTrigger(std::string_view name) const
+{
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        if (triggers[i].name == name)
+            return i;
+    }
+    return None;
+}
+
+void Animator::SetTrigger(std::string_view trigger)
+{
+    if (const std::size_t i = FindTrigger(trigger); i != None) {
+        triggers[i].set = true;
+        return;
+    }
+    Log::Warning("The animator on \"" + Object().Name() + "\" has no trigger \"" + std::string(trigger) + "\"");
+}
+
+void Animator::ResetTrigger(std::string_view trigger)
+{
+    if (const std::size_t i = FindTrigger(trigger); i != None)
+        triggers[i].set = false;
+}
+
+bool Animator::IsTriggerSet(std::string_view trigger) const
+{
+    const std::size_t i = FindTrigger(trigger);
+    return i != None && triggers[i].set;
+}
+
+const std::string& Animator::CurrentStateName() const
+{
+    return current == None ? noState : states[current]->Name();
+}
+
+void Animator::Play(std::string_view stateName)
+{
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i]->Name() == stateName) {
+            Enter(i);
+            return;
+        }
+    }
+    Log::Warning("The animator on \"" + Object().Name() + "\" has no state \"" + std::string(stateName) + "\"");
+}
+
+void Animator::OnEnable()
+{
+    if (!states.empty())
+        Enter(0);
+}
+
+void Animator::Enter(std::size_t stateIndex)
+{
+    current = stateIndex;
+    time = 0.0F;
+    finished = false;
+    Apply(*states[current], 0.0F);
+}
+
+void Animator::Animate(float deltaTime)
+{
+    // Added to a live object, it was enabled before it had states.
+    if (current == None && !states.empty())
+        Enter(0);
+    if (current == None)
+        return;
+    for (const Transition& t : transitions) {
+        Trigger& trigger = triggers[t.trigger];
+        if (!trigger.set || (!t.from.empty() && t.from != states[current]->Name()))
+            continue;
+        trigger.set = false;
+        Play(t.to);
+        break;
+    }
+    const AnimatorState& state = *states[current];
+    if (finished)
+        return;
+    time += deltaTime;
+    const float duration = state.Duration();
+    if (state.Loop()) {
+        if (duration > 0.0F) {
+            time = std::fmod(time, duration);
+            Apply(state, time);
+        }
+        return;
+    }
+    if (time < duration) {
+        Apply(state, time);
+        return;
+    }
+    time = duration;
+    finished = true;
+    Apply(state, duration);
+    // NOTE: the handlers may destroy this object; nothing is touched after them.
+    states[current]->OnEnd().Invoke();
+}
+
+void Animator::Apply(const AnimatorState& state, float at)
+{
+    RectTransform& t = Transform();
+    for (const Tween& tween : state.Tweens()) {
+        const Vector2 v = tween.ValueAt(at);
+        switch (tween.property) {
+        case AnimatedProperty::Position:
+            t.SetAnchoredPosition(v);
+            break;
+        case AnimatedProperty::Scale:
+            t.SetLocalScale(v);
+            break;
+        case AnimatedProperty::Rotation:
+            t.SetRotation(v.x);
+            break;
+        case AnimatedProperty::Alpha:
+            // Alpha fades the object's group, made on first use when the layout has none.
+            if (group == nullptr)
+                group = Object().GetComponent<CanvasGroup>();
+            if (group == nullptr)
+                group = &Object().AddComponent<CanvasGroup>();
+            group->SetAlpha(v.x);
+            break;
+        }
+    }
+}
+
+} // namespace Engine

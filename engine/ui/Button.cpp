@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+void Button::Click()
+{
+    if (!interactable || !IsActiveAndEnabled() || Object().IsDestroyed())
+        return;
+    onClick.Invoke();
+}
+
+} // namespace Engine

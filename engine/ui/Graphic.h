@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+// Something drawn in the object's rectangle with a tint colour. A raycast target takes
+// part in hit testing: the top-most one under a press receives it, so an image that is a
+// target but has no button (a modal overlay) stops clicks to what lies below.
+class Graphic : public Component {
+public:
+    [[nodiscard]] Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    [[nodiscard]] bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
+protected:
+    explicit Graphic(bool isRaycastTarget)
+        : raycastTarget(isRaycastTarget)
+    {
+    }
+
+private:
+    Color color = Color::White();
+    bool raycastTarget;
+};
+
+} // namespace Engine

@@ -120,7 +120,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string_view url, Base::Tim
     return request;
 }
 
-void CurlHttpClient::Poll()
+void CurlHttpClient::AdvanceFrame()
 {
     if (transfers.empty())
         return;

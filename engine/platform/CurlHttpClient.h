@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/IFrameService.h"
 #include "engine/platform/IHttpClient.h"
 
 #include <cstddef>
@@ -9,9 +10,9 @@
 namespace Engine {
 
 // HTTP GET through libcurl's multi interface, without threads of our own: the transfers
-// move only inside Poll(), which the frame loop calls once per frame and which never waits.
+// move only inside AdvanceFrame(), which the frame loop calls once per frame and which never waits.
 // Only http and https URLs are taken (redirects included), and certificates are checked.
-class CurlHttpClient final : public IHttpClient {
+class CurlHttpClient final : public IHttpClient, public IFrameService {
 public:
     // Bodies larger than this end the request as a network error.
     static constexpr std::size_t DefaultMaxBodyBytes = 16 * 1024 * 1024;
@@ -25,8 +26,8 @@ public:
     std::shared_ptr<HttpRequest> Get(std::string_view url, Base::TimeSpan timeout) override;
 
     // Advances every transfer as far as it can go without waiting and finishes the requests
-    // that are done.
-    void Poll();
+    // that are done; registered with the world, it runs once per frame.
+    void AdvanceFrame() override;
     [[nodiscard]] std::size_t PendingCount() const { return transfers.size(); }
 
 private:

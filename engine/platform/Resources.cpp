@@ -238,7 +238,7 @@ std::shared_ptr<ResourceRequest<TextAsset>> Resources::LoadTextAsync(std::string
     return Queue<TextAsset>(path, &LoadTextFor);
 }
 
-void Resources::Update()
+void Resources::AdvanceFrame()
 {
     if (pending.empty())
         return;

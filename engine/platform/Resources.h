@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/IFrameService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Picture.h"
 #include "engine/platform/ResourceRequest.h"
@@ -22,7 +23,7 @@ namespace Engine {
 //
 // Asynchronous loads return a request that completes on the next Update, which the frame
 // loop calls once per frame; a request made during a frame is therefore done on a later one.
-class Resources {
+class Resources final : public IFrameService {
 public:
     explicit Resources(std::filesystem::path root);
     ~Resources();
@@ -49,8 +50,9 @@ public:
     std::shared_ptr<ResourceRequest<AudioClip>> LoadAudioClipAsync(std::string_view path);
     std::shared_ptr<ResourceRequest<TextAsset>> LoadTextAsync(std::string_view path);
 
-    // Completes every request made before this call. Once per frame.
-    void Update();
+    // Completes every request made before this call; registered with the world, it runs
+    // once per frame.
+    void AdvanceFrame() override;
     [[nodiscard]] std::size_t PendingCount() const { return pending.size(); }
 
     // The one installed last, or one over ResolveRoot({}) made on first use.

@@ -31,7 +31,7 @@ bool RunUntilDone(CurlHttpClient& client, LocalHttpServer& server,
     while (!allDone()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
-        client.Poll();
+        client.AdvanceFrame();
         server.Serve(5ms);
     }
     return true;
@@ -144,7 +144,7 @@ TEST(CurlHttpClient, ClosingTheClientEndsWhatIsStillRunning)
     {
         CurlHttpClient client;
         request = client.Get(server.Url("/slow"), TimeSpan::FromSeconds(30));
-        client.Poll();
+        client.AdvanceFrame();
     }
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->GetStatus(), Status::NetworkError);

@@ -1,5 +1,8 @@
 #include "engine/core/CapturingLogSink.h"
+#include "engine/core/World.h"
 #include "engine/platform/Resources.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/WaitUntil.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL.h>
@@ -282,7 +285,7 @@ TEST_F(ResourcesTest, AsyncRequestsCompleteOnTheNextUpdate)
     EXPECT_EQ(resources.PendingCount(), 3U);
     EXPECT_TRUE(log.Lines().empty()) << "nothing is loaded before the next frame";
 
-    resources.Update();
+    resources.AdvanceFrame();
     EXPECT_TRUE(picture->IsDone());
     ASSERT_NE(picture->Asset(), nullptr);
     EXPECT_EQ(picture->Asset()->Width(), 4);
@@ -296,7 +299,7 @@ TEST_F(ResourcesTest, AsyncRequestsCompleteOnTheNextUpdate)
     // A request made after this frame's update waits for the next one.
     const auto again = resources.LoadPictureAsync("Background");
     EXPECT_FALSE(again->IsDone());
-    resources.Update();
+    resources.AdvanceFrame();
     EXPECT_TRUE(again->IsDone());
 }
 
@@ -330,4 +333,34 @@ TEST(ResourcesRoot, CurrentFollowsWhatIsInstalled)
     EXPECT_EQ(&Resources::Current(), &mine);
     Resources::SetCurrent(previous);
     EXPECT_NE(&Resources::Current(), &mine);
+}
+
+namespace {
+// Waits in a task for a picture, as a theme's loading routine does.
+Engine::Routine AwaitPicture(Resources& resources, std::shared_ptr<const Picture>& loaded, std::int64_t& frame)
+{
+    const auto request = resources.LoadPictureAsync("Background");
+    co_await Engine::WaitUntil([&] { return request->IsDone(); });
+    loaded = request->Asset();
+    frame = Engine::World::Current().Timing().FrameCount();
+}
+} // namespace
+
+TEST_F(ResourcesTest, ATaskWaitingOnARequestResumesOnceTheWorldAdvancesIt)
+{
+    WritePng(root / "Background.png", 4, 4);
+    Resources resources(root);
+    Engine::World world;
+    world.AddFrameService(resources);
+    std::shared_ptr<const Picture> loaded;
+    std::int64_t frame = -1;
+    Engine::Task task(AwaitPicture(resources, loaded, frame));
+    for (int n = 0; n < 10 && !loaded; ++n)
+        world.Frame(1.0F / 60.0F);
+    world.RemoveFrameService(resources);
+    ASSERT_NE(loaded, nullptr) << "the routine never saw its request complete";
+    EXPECT_EQ(loaded->Width(), 4);
+    // First step one frame after start makes the request; the next frame's services finish
+    // it before routines run, so the routine resumes in that same frame.
+    EXPECT_EQ(frame, 2);
 }

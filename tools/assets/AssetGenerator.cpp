@@ -1,0 +1,53 @@
+#include "tools/assets/AssetGenerator.h"
+
+#include "model/TypeFactory.h"
+#include "tools/assets/ClassicArt.h"
+#include "tools/assets/ContactSheet.h"
+#include "tools/assets/TileFace.h"
+
+namespace Korvanel::Games::Quillory::Tools::Assets {
+
+namespace fs = std::filesystem;
+
+AssetGenerator::AssetGenerator(FontLibrary& f) : fonts(f)
+{
+    themes.push_back(std::make_unique<ClassicArt>(fonts));
+}
+
+int AssetGenerator::WriteTheme(IThemeArt& theme, const fs::path& root)
+{
+    const fs::path folder = root / "Themes" / theme.Name();
+    fs::create_directories(folder / "TileSet");
+    theme.Background().SavePng(folder / "Background.png");
+    const auto types = Model::TypeFactory::MakeAll();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int index = static_cast<int>(i);
+        theme.Tile(index).SavePng(folder / "TileSet" / (TileFace::FileStem(index, types[i]) + ".png"));
+    }
+    return static_cast<int>(types.size()) + 1;
+}
+
+int AssetGenerator::WriteSounds(const fs::path&) { return 0; }
+
+void AssetGenerator::WriteIcon(const fs::path&) {}
+
+int AssetGenerator::WriteAll(const fs::path& root)
+{
+    fs::create_directories(root);
+    int written = 0;
+    for (const auto& theme : themes)
+        written += WriteTheme(*theme, root);
+    written += WriteSounds(root);
+    WriteIcon(root / "Icon.png");
+    return written + 1;
+}
+
+int AssetGenerator::WriteContactSheets(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (const auto& theme : themes)
+        ContactSheet::Make(*theme, fonts).SavePng(folder / (theme->Name() + ".png"));
+    return static_cast<int>(themes.size());
+}
+
+} // namespace Korvanel::Games::Quillory::Tools::Assets

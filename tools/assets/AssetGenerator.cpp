@@ -1,7 +1,11 @@
 #include "tools/assets/AssetGenerator.h"
 
 #include "model/TypeFactory.h"
+#include "tools/assets/CardsArt.h"
+#include "tools/assets/CharactersArt.h"
+#include "tools/assets/ChristmasArt.h"
 #include "tools/assets/ClassicArt.h"
+#include "tools/assets/EasterArt.h"
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/TileFace.h"
 
@@ -11,7 +15,11 @@ namespace fs = std::filesystem;
 
 AssetGenerator::AssetGenerator(FontLibrary& f) : fonts(f)
 {
+    themes.push_back(std::make_unique<CardsArt>(fonts));
     themes.push_back(std::make_unique<ClassicArt>(fonts));
+    themes.push_back(std::make_unique<ChristmasArt>(fonts));
+    themes.push_back(std::make_unique<CharactersArt>(fonts));
+    themes.push_back(std::make_unique<EasterArt>(fonts));
 }
 
 int AssetGenerator::WriteTheme(IThemeArt& theme, const fs::path& root)

@@ -157,6 +157,15 @@ void Mask::Subtract(const Mask& other)
         values[i] *= 1.0F - other.values[i];
 }
 
+Mask Mask::Turned() const
+{
+    Mask result(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            result.At(width - 1 - x, height - 1 - y) = At(x, y);
+    return result;
+}
+
 Mask Mask::Shifted(int dx, int dy) const
 {
     Mask result(width, height);

@@ -31,6 +31,8 @@ public:
     void Intersect(const Mask& other);
     // Remove what other covers.
     void Subtract(const Mask& other);
+    // Turned upside down (half a turn), as the lower corner of a playing card.
+    [[nodiscard]] Mask Turned() const;
     // Move the content by whole pixels, filling with zero.
     [[nodiscard]] Mask Shifted(int dx, int dy) const;
 

@@ -6,7 +6,10 @@
 #include "tools/assets/ChristmasArt.h"
 #include "tools/assets/ClassicArt.h"
 #include "tools/assets/EasterArt.h"
+#include "tools/assets/ChristmasAudio.h"
 #include "tools/assets/ContactSheet.h"
+#include "tools/assets/Motifs.h"
+#include "tools/assets/WavFile.h"
 #include "tools/assets/TileFace.h"
 
 namespace Korvanel::Games::Quillory::Tools::Assets {
@@ -35,9 +38,33 @@ int AssetGenerator::WriteTheme(IThemeArt& theme, const fs::path& root)
     return static_cast<int>(types.size()) + 1;
 }
 
-int AssetGenerator::WriteSounds(const fs::path&) { return 0; }
+int AssetGenerator::WriteSounds(const fs::path& root)
+{
+    const fs::path folder = root / "Themes" / "Christmas";
+    fs::create_directories(folder);
+    for (int track = 1; track <= 3; ++track)
+        WavFile::Write(folder / ("BackgroundMusic" + std::to_string(track) + ".wav"), ChristmasAudio::Music(track));
+    WavFile::Write(folder / "TileSelectedSoundEffect.wav", ChristmasAudio::TileSelected());
+    WavFile::Write(folder / "TilesMatchedSoundEffect.wav", ChristmasAudio::TilesMatched());
+    WavFile::Write(folder / "GameCompletedSoundEffect.wav", ChristmasAudio::GameCompleted());
+    return 6;
+}
 
-void AssetGenerator::WriteIcon(const fs::path&) {}
+void AssetGenerator::WriteIcon(const fs::path& file)
+{
+    // Two Classic tiles, one resting on the other, on a rounded green square.
+    const int size = 256;
+    Canvas icon(size, size);
+    Path plate;
+    plate.AddRoundedRect(8, 8, size - 16, size - 16, 48);
+    icon.Fill(plate, Paint::Linear({0, 0}, {0, size}, Color::Hex(0x2f8a5c), Color::Hex(0x124a31)));
+    IThemeArt& classic = *themes.at(1);
+    const Canvas back = classic.Tile(20).Resized(100, 125);  // nine dots
+    const Canvas front = classic.Tile(0).Resized(112, 140); // red dragon
+    icon.Draw(back, 112, 40);
+    icon.Draw(front, 48, 84);
+    icon.SavePng(file);
+}
 
 int AssetGenerator::WriteAll(const fs::path& root)
 {

@@ -162,7 +162,7 @@ std::vector<unsigned char> Canvas::ToRgba8() const
 {
     std::vector<unsigned char> out(pixels.size() * 4);
     const auto byte = [](float v) {
-        return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+        return static_cast<unsigned char>(std::clamp(v, 0.0F, 1.0F) * 255.0F + 0.5F);
     };
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const Pixel& p = pixels[i];

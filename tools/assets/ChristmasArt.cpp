@@ -139,7 +139,9 @@ Canvas ChristmasArt::Background()
     // A glow from a low moon.
     Path moon;
     moon.AddCircle({1620, 170}, 70);
-    canvas.Fill(Mask::FromPath(moon, 1920, 1080).Blurred(40), Color::Hex(0xfff3c4, 0.35F));
+    Path glow;
+    glow.AddCircle({1620, 170}, 220);
+    canvas.Fill(glow, Paint::Radial({1620, 170}, 220, {{0.0F, Color::Hex(0xfff3c4, 0.35F)}, {1.0F, Color::Hex(0xfff3c4, 0.0F)}}));
     canvas.Fill(moon, Color::Hex(0xfff3d0, 0.9F));
     Backdrop::Vignette(canvas, 0.35F);
     return canvas;

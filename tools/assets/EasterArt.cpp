@@ -101,7 +101,7 @@ Canvas EasterArt::Background()
         clouds.AddCircle({c.x - 40, c.y - 20}, 42);
         clouds.AddCircle({c.x + 30, c.y - 28}, 50);
     }
-    canvas.Fill(Mask::FromPath(clouds, 1920, 1080).Blurred(3), Color::Hex(0xffffff, 0.85F));
+    canvas.Fill(clouds, Color::Hex(0xffffff, 0.85F));
     // Rolling meadow.
     Path far;
     far.MoveTo({0, 860}).CubicTo({380, 780}, {760, 900}, {1150, 830}).CubicTo({1480, 770}, {1720, 850}, {1920, 820});

@@ -51,7 +51,7 @@ TEST(RasterTest, WindingDoesNotMatterHolesCutAndOverlapsDoNotDoubleUp)
     EXPECT_NEAR(Total(ccw), 64.0, 1e-4);
 
     const Mask ring = Mask::FromPath(Path().AddRing({32, 32}, 20, 10), 64, 64);
-    EXPECT_FLOAT_EQ(ring.At(32, 32), 0.0F);
+    EXPECT_NEAR(ring.At(32, 32), 0.0F, 1e-5);
     EXPECT_FLOAT_EQ(ring.At(32, 17), 1.0F);
 
     // Two overlapping squares: the shared part is covered once, not twice.

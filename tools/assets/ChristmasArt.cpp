@@ -59,7 +59,7 @@ Canvas ChristmasArt::Tile(int index)
         break;
     }
     case Suit::Bamboo:
-        CountedFace::Upright(face, f.rank, 0.62, [&](Point c, double h, int, int) { Motifs::CandyCane(canvas, c, h * 0.95); });
+        CountedFace::Upright(face, f.rank, 0.8, [&](Point c, double h, int, int) { Motifs::CandyCane(canvas, c, h * 0.95); });
         CountedFace::Numeral(canvas, fonts, face, std::to_string(f.rank), green);
         break;
     case Suit::Characters:

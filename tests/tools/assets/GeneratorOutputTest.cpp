@@ -63,6 +63,8 @@ std::map<std::string, std::string> Files(const fs::path& root)
     return files;
 }
 
+// Both runs happen once for the whole group: the generator takes seconds (much longer
+// under the sanitizers), and every check below reads the same output.
 class GeneratorOutputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -81,12 +83,24 @@ protected:
     static inline int firstStatus = -1;
     static inline int secondStatus = -1;
     static inline std::map<std::string, std::string> first;
+
+    static void ExpectSameBytesOnBothRuns();
+    static void ExpectEveryThemeHasABackgroundAndFortyTwoTilesOfOnePortraitSize();
+    static void ExpectChristmasSoundsAreCdQualityWavesOfTheRightLength();
 };
 
-TEST_F(GeneratorOutputTest, TwoRunsWriteTheSameBytes)
+// One test, so that ctest (one process per test) runs the generator only twice.
+TEST_F(GeneratorOutputTest, WritesEveryResourceAndTheSameBytesOnEveryRun)
 {
     ASSERT_EQ(firstStatus, 0) << ReadFile(scratch / "first.err");
     ASSERT_EQ(secondStatus, 0) << ReadFile(scratch / "second.err");
+    ExpectSameBytesOnBothRuns();
+    ExpectEveryThemeHasABackgroundAndFortyTwoTilesOfOnePortraitSize();
+    ExpectChristmasSoundsAreCdQualityWavesOfTheRightLength();
+}
+
+void GeneratorOutputTest::ExpectSameBytesOnBothRuns()
+{
     const auto second = Files(scratch / "second");
     ASSERT_EQ(first.size(), second.size());
     for (const auto& [name, bytes] : first) {
@@ -96,9 +110,8 @@ TEST_F(GeneratorOutputTest, TwoRunsWriteTheSameBytes)
     }
 }
 
-TEST_F(GeneratorOutputTest, EveryThemeHasABackgroundAndFortyTwoTilesOfOnePortraitSize)
+void GeneratorOutputTest::ExpectEveryThemeHasABackgroundAndFortyTwoTilesOfOnePortraitSize()
 {
-    ASSERT_EQ(firstStatus, 0) << ReadFile(scratch / "first.err");
     for (const char* theme : themes) {
         const fs::path folder = scratch / "first" / "Themes" / theme;
         SDL_Surface* background = IMG_Load((folder / "Background.png").c_str());
@@ -133,9 +146,8 @@ TEST_F(GeneratorOutputTest, EveryThemeHasABackgroundAndFortyTwoTilesOfOnePortrai
     EXPECT_TRUE(first.contains("Icon.png"));
 }
 
-TEST_F(GeneratorOutputTest, ChristmasSoundsAreCdQualityWavesOfTheRightLength)
+void GeneratorOutputTest::ExpectChristmasSoundsAreCdQualityWavesOfTheRightLength()
 {
-    ASSERT_EQ(firstStatus, 0) << ReadFile(scratch / "first.err");
     struct Expect {
         const char* name;
         double minSeconds, maxSeconds;

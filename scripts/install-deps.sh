@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
   g++-aarch64-linux-gnu qemu-user
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev tzdata
+  libsdl2-ttf-dev fonts-dejavu-core fonts-arphic-ukai
 )
 
 missing=()

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Korvanel::Common::App {
+
+// Hides or shows native (non-game) content drawn over the app, such as ad views.
+class INativeContentDisplayingManager {
+public:
+    virtual ~INativeContentDisplayingManager() = default;
+    virtual void SetNativeUIContentHidden(bool hidden) = 0;
+};
+
+// For apps that draw no native content.
+class NullNativeContentDisplayingManager final : public INativeContentDisplayingManager {
+public:
+    void SetNativeUIContentHidden(bool) override { }
+};
+
+} // namespace Korvanel::Common::App

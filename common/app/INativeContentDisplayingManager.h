@@ -9,10 +9,4 @@ public:
     virtual void SetNativeUIContentHidden(bool hidden) = 0;
 };
 
-// For apps that draw no native content.
-class NullNativeContentDisplayingManager final : public INativeContentDisplayingManager {
-public:
-    void SetNativeUIContentHidden(bool) override { }
-};
-
 } // namespace Korvanel::Common::App

@@ -14,13 +14,4 @@ public:
     virtual void SetUserDidProvidePrivacyConsent(bool value) = 0;
 };
 
-// For apps that send no push notifications.
-class NullRemoteNotificationManager final : public IRemoteNotificationManager {
-public:
-    void RegisterForRemoteNotifications() override { }
-    void SendTag(std::string_view, std::string_view) override { }
-    void SetSubscription(bool) override { }
-    void SetUserDidProvidePrivacyConsent(bool) override { }
-};
-
 } // namespace Korvanel::Common::App

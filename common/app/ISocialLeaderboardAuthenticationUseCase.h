@@ -10,11 +10,4 @@ public:
     virtual void UnregisterForEvents() = 0;
 };
 
-// For apps without a leaderboard.
-class NullSocialLeaderboardAuthenticationUseCase final : public ISocialLeaderboardAuthenticationUseCase {
-public:
-    void RegisterForEvents() override { }
-    void UnregisterForEvents() override { }
-};
-
 } // namespace Korvanel::Common::App

@@ -60,7 +60,7 @@ public:
     static bool IsOnStylusList(std::string_view model);
 
 private:
-    friend class Quillory::Testing::StaticReset;
+    friend class ::Quillory::Testing::StaticReset;
     static void ResetCaches();
 };
 

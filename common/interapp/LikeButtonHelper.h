@@ -14,7 +14,7 @@ public:
     static void HandleLikeButtonClicked(bool skipUpdate);
 
 private:
-    friend class Quillory::Testing::StaticReset;
+    friend class ::Quillory::Testing::StaticReset;
     static void ResetTurn();
 };
 

@@ -9,13 +9,14 @@ namespace {
 
 int ToByte(float channel)
 {
-    // NaN fails both comparisons of clamp's contract; treat it as 0.
-    const double clamped = std::isnan(channel) ? 0.0 : std::clamp(static_cast<double>(channel), 0.0, 1.0);
-    const double scaled = clamped * 255.0;
-    const double below = std::floor(scaled);
-    const double fraction = scaled - below;
+    // In float, as the channels are: a channel of (k + 0.5) / 255 then lands exactly on the
+    // half. NaN fails both of clamp's comparisons; it counts as 0.
+    const float clamped = std::isnan(channel) ? 0.0F : std::clamp(channel, 0.0F, 1.0F);
+    const float scaled = clamped * 255.0F;
+    const float below = std::floor(scaled);
+    const float fraction = scaled - below;
     int value = static_cast<int>(below);
-    if (fraction > 0.5 || (fraction == 0.5 && value % 2 != 0))
+    if (fraction > 0.5F || (fraction == 0.5F && value % 2 != 0))
         ++value;
     return value;
 }

@@ -4,6 +4,8 @@
 #include "common/device/UIScaleFactor.h"
 #include "common/utils/PreferencesHelper.h"
 #include "engine/core/CapturingLogSink.h"
+#include "engine/platform/DesktopAndroidRuntime.h"
+#include "engine/platform/DeviceSimulation.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
 
@@ -171,4 +173,22 @@ TEST(UIScaleFactor, ByTheLongerSide)
         EXPECT_EQ(scale.IsHD(), c.hd) << c.width << "x" << c.height;
         EXPECT_EQ(scale.ScaleFactor(), c.factor) << c.width << "x" << c.height;
     }
+}
+
+// The desktop's Android stand-in answers for the simulated device, so `--device` can
+// try the landscape-tablet rule.
+TEST_F(DeviceHelperTest, SimulatedLandscapeTabletOnTheDesktopRuntime)
+{
+    std::string error;
+    const auto tablet = Engine::DeviceSimulation::Parse("tablet:Generic:2560x1600:landscape", error);
+    ASSERT_TRUE(tablet) << error;
+    platform.screen = Engine::Screen::ForDevice(*tablet);
+    platform.system = Engine::SystemInfo::ForDevice(tablet);
+    Engine::DesktopAndroidRuntime desktop({ "en_US.UTF-8", {} }, platform.screen);
+    Engine::IAndroidRuntime* previous = Engine::AndroidRuntime::SetCurrent(&desktop);
+
+    EXPECT_EQ(DeviceHelper::GetDeviceDefaultOrientation(), DeviceHelper::LANDSCAPE);
+    EXPECT_TRUE(DeviceHelper::IsTablet());
+
+    Engine::AndroidRuntime::SetCurrent(previous);
 }

@@ -1,0 +1,28 @@
+#include "common/interapp/AppStoreHelper.h"
+
+#include "common/interapp/AppStoreHelperAndroid.h"
+#include "common/interapp/InterAppHelper.h"
+
+namespace Korvanel::Common::InterApp {
+
+namespace {
+
+AppStoreHelperAndroid& Android()
+{
+    static AppStoreHelperAndroid helper;
+    return helper;
+}
+
+} // namespace
+
+void AppStoreHelper::OpenAppReviews(App::KorvanelGamesAppNumber app)
+{
+    Android().OpenAppReviews(InterAppHelper::GetPackageName(app));
+}
+
+void AppStoreHelper::OpenAllApps(App::KorvanelGamesAppNumber)
+{
+    Android().OpenAllApps();
+}
+
+} // namespace Korvanel::Common::InterApp

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/device/DeviceHelper.h"
+#include "common/interapp/LikeButtonHelper.h"
+#include "scenes/context/QuilloryContext.h"
+
+namespace Quillory::Testing {
+
+// Puts the per-process state of the static services back to how a fresh process finds
+// it, so each test starts clean. Only tests reach these.
+class StaticReset {
+public:
+    static void DeviceHelper() { Korvanel::Common::Device::DeviceHelper::ResetCaches(); }
+    static void LikeButtonHelper() { Korvanel::Common::InterApp::LikeButtonHelper::ResetTurn(); }
+    static void QuilloryContext() { Korvanel::Games::Quillory::Context::QuilloryContext::Reset(); }
+};
+
+} // namespace Quillory::Testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/IAndroidRuntime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +21,13 @@ namespace Korvanel::Common::Device {
 // tablet exercises the same rule as a real one.
 class DeviceHelper {
 public:
-    // Android configuration orientations and display rotations.
-    static constexpr int ORIENTATION_PORTRAIT = 1;
-    static constexpr int ORIENTATION_LANDSCAPE = 2;
-    static constexpr int ROTATION_0 = 0;
-    static constexpr int ROTATION_90 = 1;
-    static constexpr int ROTATION_180 = 2;
-    static constexpr int ROTATION_270 = 3;
+    // Android configuration orientations and display rotations, as the runtime reports them.
+    static constexpr int ORIENTATION_PORTRAIT = Engine::IAndroidRuntime::ORIENTATION_PORTRAIT;
+    static constexpr int ORIENTATION_LANDSCAPE = Engine::IAndroidRuntime::ORIENTATION_LANDSCAPE;
+    static constexpr int ROTATION_0 = Engine::IAndroidRuntime::ROTATION_0;
+    static constexpr int ROTATION_90 = Engine::IAndroidRuntime::ROTATION_90;
+    static constexpr int ROTATION_180 = Engine::IAndroidRuntime::ROTATION_180;
+    static constexpr int ROTATION_270 = Engine::IAndroidRuntime::ROTATION_270;
     // Results of GetDeviceDefaultOrientation.
     static constexpr int PORTRAIT = 0;
     static constexpr int LANDSCAPE = 2;

@@ -28,6 +28,9 @@ namespace {
 constexpr int TileWidth = 64;
 constexpr int TileHeight = 80;
 constexpr int Faces = 6;
+// Two tiles away from the notice (one low on the left, one high on the right), so that the
+// pulse and the notice change different parts of the window.
+constexpr std::array<int, 2> PulsingTiles { 2, 141 };
 
 // A tile picture: an ivory face with a shaded edge and rounded corners, and a face mark
 // (dots, bars, a ring, a cross, a diamond, a square) in dark ink.
@@ -152,13 +155,13 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
         auto& image = tile.AddComponent<Image>();
         image.SetSprite(faces[static_cast<std::size_t>((n * 7 + row) % Faces)]);
         image.SetColor(tints[static_cast<std::size_t>((n / 3) % 6)]);
-        if (n == 40 || n == 101) {
+        if (n == PulsingTiles[0] || n == PulsingTiles[1]) {
             auto& animator = tile.AddComponent<Animator>();
             animator.AddState("Still").AddTween(Tween::Scale(Vector2::One(), Vector2::One(), 0.0F));
             animator.AddState("Pulse", true).AddTween(Tween::Scale(Vector2::One(), { 1.12F, 1.12F }, 0.5F).Eased(Easing::EaseInOut));
             animator.AddTransition("", "Pulse", "Pulse");
             animator.AddTransition("", "Still", "Still");
-            presenter.pulsing[n == 40 ? 0 : 1] = &animator;
+            presenter.pulsing[n == PulsingTiles[0] ? 0 : 1] = &animator;
         }
     }
 

@@ -173,7 +173,9 @@ void World::Frame(float realDeltaSeconds)
         Component* c = registry[i];
         if (c != nullptr && c->animated && c->Runs()) {
             c->Animate(timing.DeltaTime());
-            animating = animating || c->IsAnimating();
+            // An end handler may have destroyed it: its slot is emptied then (slots move
+            // only when the frame ends).
+            animating = animating || (registry[i] == c && c->IsAnimating());
         }
     }
 

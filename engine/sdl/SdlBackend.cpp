@@ -60,6 +60,9 @@ SdlBackend::SdlBackend(const Settings& settings)
         Fail("Cannot open a window");
     }
     SetIcon();
+    float dpi = 0.0F;
+    if (screen != nullptr && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0F)
+        screen->SetDpi(dpi);
     painter.SetBackground(settings.background);
     try {
         CreateRenderer();

@@ -101,6 +101,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.pulse = true;
         } else if (option == "--full-redraw") {
             line.fullRedraw = true;
+        } else if (option == "--report-first-frame") {
+            line.reportFirstFrame = true;
         } else {
             error = "unknown option '" + option + "'";
             return std::nullopt;
@@ -144,6 +146,8 @@ std::string CommandLine::Usage()
           "                         pretend to be a phone or tablet (its screen and model)\n"
           "  --pulse                start with the demo's two tiles pulsing (for measurements)\n"
           "  --full-redraw          draw the whole window every frame (for measurements)\n"
+          "  --report-first-frame   print 'first-frame SECONDS' (the steady clock when the first\n"
+          "                         frame was presented) at the end (for measurements)\n"
           "  --help                 this text\n"
           "\n"
           "Keys: F11 or Alt+Enter full screen, Escape is the back key, F10 or Menu the menu key.\n";

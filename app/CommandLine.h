@@ -27,6 +27,8 @@ struct CommandLine {
     // For measurements: the demo's two tiles pulse from the start; every frame is drawn whole.
     bool pulse = false;
     bool fullRedraw = false;
+    // Prints when the first frame was presented (steady clock seconds) at the end.
+    bool reportFirstFrame = false;
 
     // Parses the arguments after the program's name; on bad input returns none and says why
     // in `error`.

@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,8 @@ int RunDemo(const CommandLine& line)
         return backend.SaveScreenshot(line.screenshot) ? 0 : 1;
     }
     runner.Run(line.frames);
+    if (line.reportFirstFrame && backend.FirstPresented())
+        std::printf("first-frame %.6f\n", std::chrono::duration<double>(backend.FirstPresented()->time_since_epoch()).count());
     return 0;
 }
 

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
     SDL_UpdateTexture(tile, nullptr, pixels.data(), 64 * 4);
     SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
 
+    std::chrono::steady_clock::time_point firstFrame;
     bool running = true;
     for (long frame = 0; running && (frames <= 0 || frame < frames); ++frame) {
         const Uint64 start = SDL_GetTicks64();
@@ -61,6 +64,8 @@ int main(int argc, char** argv)
             SDL_RenderCopy(renderer, tile, nullptr, &at);
         }
         SDL_RenderPresent(renderer);
+        if (frame == 0)
+            firstFrame = std::chrono::steady_clock::now();
         const Uint64 spent = SDL_GetTicks64() - start;
         if (spent < 16)
             SDL_Delay(static_cast<Uint32>(16 - spent));
@@ -69,5 +74,7 @@ int main(int argc, char** argv)
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    // When the first frame was presented, for measure.py.
+    std::printf("first-frame %.6f\n", std::chrono::duration<double>(firstFrame.time_since_epoch()).count());
     return 0;
 }

@@ -6,8 +6,8 @@
 For the game (the demo screen: a 144-tile board, labels, buttons) and for the bare program
 (144 tinted textures drawn every frame), with the software and the OpenGL renderer:
 
-- start: fork to exit of a one-frame run (an upper bound of the time to the first
-  presented frame: it also counts the teardown);
+- first frame: from fork to the first frame presented (both programs print the steady
+  clock then), in a one-frame run;
 - peak memory: the largest resident set of that run;
 - idle CPU: the game's share of one core over 5 s once it has started and nothing changes;
 - animated frame: CPU per frame while two tiles pulse (the game redraws two rectangles);
@@ -28,15 +28,18 @@ FRAMES = 301
 
 
 def child_run(command, env):
-    """Runs to the end; returns (seconds from fork to exit, CPU seconds, peak RSS in MB)."""
+    """Runs to the end; returns (seconds from fork to the first frame, CPU seconds, peak RSS in MB)."""
     start = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    output = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
-    elapsed = time.monotonic() - start
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit(f"measure: {' '.join(command)} failed with {process.returncode}")
-    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
+    first = [float(line.split()[1]) for line in output.splitlines() if line.startswith("first-frame ")]
+    if not first:
+        sys.exit(f"measure: {' '.join(command)} reported no first frame")
+    return first[0] - start, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
 def cpu_seconds(pid):
@@ -70,7 +73,7 @@ def measure(name, base, env, idle_command=None, animated=None, full=None):
         starts.append(elapsed * 1000.0)
         memories.append(rss)
         one_cpu.append(cpu)
-    row = {"name": name, "start ms": median(starts), "peak MB": median(memories)}
+    row = {"name": name, "first frame ms": median(starts), "peak MB": median(memories)}
 
     def per_frame(extra):
         costs = []
@@ -103,7 +106,7 @@ def main():
         data = ["--data-dir", os.path.join(build, "measure-data")]
         rows = []
         for renderer in ("software", "opengl"):
-            demo = [game, "--demo", "--renderer", renderer] + data
+            demo = [game, "--demo", "--renderer", renderer, "--report-first-frame"] + data
             rows.append(measure(f"game ({renderer})", demo, env, idle_command=demo,
                                 animated=["--pulse"], full=["--pulse", "--full-redraw"]))
             rows.append(measure(f"bare SDL2 ({renderer})", [bare, "--renderer", renderer], env, full=[]))
@@ -112,7 +115,7 @@ def main():
             xvfb.terminate()
         xvfb.wait(timeout=10)
 
-    columns = ["start ms", "peak MB", "idle CPU %", "animated ms", "full redraw ms"]
+    columns = ["first frame ms", "peak MB", "idle CPU %", "animated ms", "full redraw ms"]
     print(f"{'':22}" + "".join(f"{c:>16}" for c in columns))
     for row in rows:
         cells = "".join(f"{'-':>16}" if row[c] is None else f"{row[c]:>16.2f}" for c in columns)

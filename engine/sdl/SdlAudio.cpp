@@ -26,13 +26,27 @@ constexpr int OneShotChannels = 16;
 SdlAudio::SdlAudio(World& owner)
     : world(&owner)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
-    } else {
-        opened = Mix_QuerySpec(&frequency, &format, &channels) != 0;
-        Mix_AllocateChannels(OneShotChannels);
-    }
     world->AddFrameService(*this);
+}
+
+void SdlAudio::Open()
+{
+    tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    opened = Mix_QuerySpec(&frequency, &format, &channels) != 0;
+    Mix_AllocateChannels(static_cast<int>(tracks.size()) + OneShotChannels);
+    Mix_ReserveChannels(static_cast<int>(tracks.size()));
+    // What was playing before the device came is picked up where the model has it.
+    for (Track& track : tracks)
+        track.playing = false;
 }
 
 SdlAudio::~SdlAudio()
@@ -45,8 +59,8 @@ SdlAudio::~SdlAudio()
         for (auto& [clip, sound] : sounds)
             Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Follow(AudioSource& source)
@@ -113,6 +127,11 @@ bool SdlAudio::NeedsFrames() const
 
 void SdlAudio::AdvanceFrame()
 {
+    if (!tried) {
+        if (firstFrameSeen)
+            Open();
+        firstFrameSeen = true;
+    }
     // What the game asked for since the last frame goes to the card first; then the model's
     // time moves on, so that a one-shot with no time yet is one that has just begun.
     for (Track& track : tracks)

@@ -20,7 +20,8 @@ class World;
 // and sources it follows (their time moves only here) and brings the sound card in line:
 // one channel per source for its clip, following its volume times its group's current
 // blend, its pause and resume; one-shots on free channels. Without a sound device it runs
-// silent (logged once) and still keeps the model's time.
+// silent (logged once) and still keeps the model's time. The device is opened on the second
+// frame, so that the first picture does not wait for the sound card.
 class SdlAudio final : public IFrameService {
 public:
     explicit SdlAudio(World& world);
@@ -28,6 +29,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Whether sound reaches a device (known from the second frame on).
     [[nodiscard]] bool IsAudible() const { return opened; }
 
     // Not owned: each must be unfollowed before it goes away.
@@ -57,6 +59,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    void Open();
     Sound* SoundFor(const std::shared_ptr<const AudioClip>& clip);
     void Sync(Track& track);
     void StartClip(Track& track, double at);
@@ -65,6 +68,8 @@ private:
 
     World* world;
     bool opened = false;
+    bool tried = false;
+    bool firstFrameSeen = false;
     int frequency = 0;
     std::uint16_t format = 0;
     int channels = 0;

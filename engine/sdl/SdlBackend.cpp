@@ -190,6 +190,8 @@ void SdlBackend::Render(World& world)
         SDL_RenderCopy(renderer, target, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     }
+    if (!firstPresented)
+        firstPresented = std::chrono::steady_clock::now();
 }
 
 void SdlBackend::WaitForEvents(double seconds)

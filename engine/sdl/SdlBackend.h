@@ -6,7 +6,9 @@
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/UiRenderer.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -56,6 +58,8 @@ public:
     void WaitForEvents(double seconds);
     // Whether the last Render changed any pixel.
     [[nodiscard]] bool LastFrameChanged() const { return changed; }
+    // When the first frame reached the display (steady clock), for start-up measurements.
+    [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> FirstPresented() const { return firstPresented; }
     [[nodiscard]] Vector2 PixelSize() const;
     [[nodiscard]] RendererKind Renderer() const { return kind; }
     [[nodiscard]] UiRenderer& Painter() { return painter; }
@@ -81,6 +85,7 @@ private:
     int pixelHeight = 0;
     bool paused = false;
     bool changed = false;
+    std::optional<std::chrono::steady_clock::time_point> firstPresented;
 };
 
 } // namespace Engine

@@ -39,11 +39,15 @@ TEST_P(SdlAudioTest, FollowsSourcesAndTheMixerFrameByFrame)
     source.SetClip(Tone(0.25));
     {
         SdlAudio audio(runner.GetWorld());
-        const bool silent = std::string(GetParam()) != "dummy";
-        EXPECT_EQ(audio.IsAudible(), !silent);
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), silent);
         audio.Follow(source);
         audio.Follow(mixer);
+        runner.RunFrames(1);
+        EXPECT_FALSE(audio.IsAudible()) << "the device waits for the second frame";
+        runner.RunFrames(1);
+        const bool silent = std::string(GetParam()) != "dummy";
+        EXPECT_EQ(audio.IsAudible(), !silent);
+        EXPECT_EQ(log.Count(LogLevel::Warning), silent ? 1U : 0U);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), silent);
 
         source.Play();
         source.PlayOneShot(Tone(0.1));
@@ -72,6 +76,7 @@ TEST_P(SdlAudioTest, FollowsSourcesAndTheMixerFrameByFrame)
         audio.Unfollow(mixer);
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+    EXPECT_LE(log.Count(LogLevel::Warning), 1U) << "no device is said once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudioTest, ::testing::Values("dummy", "no-such-driver"));

@@ -61,7 +61,6 @@ public:
     // When the first frame reached the display (steady clock), for start-up measurements.
     [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> FirstPresented() const { return firstPresented; }
     [[nodiscard]] Vector2 PixelSize() const;
-    [[nodiscard]] RendererKind Renderer() const { return kind; }
     [[nodiscard]] UiRenderer& Painter() { return painter; }
     // Writes what the window shows as a PNG; logs and returns false on failure.
     bool SaveScreenshot(const std::filesystem::path& file);

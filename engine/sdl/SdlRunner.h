@@ -21,7 +21,6 @@ public:
     // Exactly `count` frames with a fixed 1/60 s step and no waiting: screenshots and tests
     // see the same frames on every run.
     void RunFixedFrames(int count);
-    [[nodiscard]] long long Frames() const { return frames; }
 
 private:
     void Step(double deltaSeconds);

@@ -29,7 +29,6 @@ public:
     // Frees the textures not used since `frame`.
     void Evict(std::uint64_t olderThan);
     void Clear();
-    [[nodiscard]] std::size_t Count() const { return textures.size(); }
 
 private:
     struct Entry {

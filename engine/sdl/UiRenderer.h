@@ -39,8 +39,6 @@ public:
     // Brings the target up to date with the tree; returns the rectangles drawn (none when
     // nothing changed).
     const DirtyRegion& Draw(World& world, int pixelWidth, int pixelHeight);
-    [[nodiscard]] std::size_t CommandCount() const { return commands.size(); }
-    [[nodiscard]] const std::vector<DrawCommand>& Commands() const { return commands; }
 
 private:
     void Collect(World& world);

@@ -177,10 +177,10 @@ TEST_F(UiRendererTest, LabelsAlignAndWrapInTheirRectangle)
         object.Transform().SetAnchors(Vector2::Zero(), Vector2::Zero());
         object.Transform().SetAnchoredPosition(centre);
         object.Transform().SetSizeDelta({ 90.0F, 44.0F });
-        auto& text_ = object.AddComponent<Text>();
-        text_.SetText(text);
-        text_.SetFontSize(14.0F);
-        text_.SetAlignment(alignment);
+        auto& added = object.AddComponent<Text>();
+        added.SetText(text);
+        added.SetFontSize(14.0F);
+        added.SetAlignment(alignment);
     };
     auto ink = [&](int left, int top, int right, int bottom) {
         int count = 0;

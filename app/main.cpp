@@ -1,89 +1,111 @@
-// Quillory's main program. The screens are not built yet, so for now it plays one board
-// by itself in the terminal: a small pyramid is dealt, then pairs are taken by hints
-// until the board is cleared or blocked.
+// Quillory's main program: the window with the demo screen (until the game's screens
+// exist), screenshots without a display, and the terminal self-play of a small board.
 
-#include "model/Arrangement.h"
-#include "model/TanzorSolitaire.h"
+#include "app/CommandLine.h"
+#include "app/DemoAudio.h"
+#include "app/DemoPresenter.h"
+#include "app/DemoScene.h"
+#include "app/PlatformServices.h"
+#include "app/SelfPlay.h"
+#include "engine/core/World.h"
+#include "engine/sdl/FontFiles.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRunner.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <exception>
 #include <string>
+#include <vector>
 
-using namespace Korvanel::Games::Quillory::Model;
+using namespace Korvanel::Games::Quillory::App;
 
 namespace {
 
-void PrintUsage()
+bool HasEnvironment(const char* name)
 {
-    std::puts("usage: quillory [--help]\n"
-              "\n"
-              "Deals a 34-tile pyramid and plays it by itself in the terminal, printing every\n"
-              "pair it takes and how the game ends. The windowed game replaces this demo.");
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
 
-Configuration Pyramid()
+// A simulated device's screen, scaled to fit 1280 by 720 points.
+void FitDevice(const Engine::DeviceSimulation& device, int& width, int& height)
 {
-    Configuration layout;
-    for (int j = 0; j <= 6; j += 2)
-        for (int i = 0; i <= 10; i += 2)
-            layout.Add(Position(i, j, 0));
-    for (int j = 2; j <= 4; j += 2)
-        for (int i = 2; i <= 8; i += 2)
-            layout.Add(Position(i, j, 1));
-    layout.Add(Position(4, 3, 2));
-    layout.Add(Position(6, 3, 2));
-    return layout;
+    const double scale = std::min(1280.0 / device.ScreenWidth(), 720.0 / device.ScreenHeight());
+    width = static_cast<int>(std::lround(device.ScreenWidth() * scale));
+    height = static_cast<int>(std::lround(device.ScreenHeight() * scale));
 }
 
-std::string Describe(const Match& m)
+int RunDemo(const CommandLine& line)
 {
-    return m.Type().Name() + " at " + m.P1().ToString() + " and " + m.P2().ToString();
+    // A screenshot needs no screen: with none, SDL draws offscreen.
+    if (!line.screenshot.empty() && !HasEnvironment("SDL_VIDEODRIVER") && !HasEnvironment("DISPLAY")
+        && !HasEnvironment("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    PlatformServices services(line);
+    Engine::SdlBackend::Settings settings;
+    settings.width = line.width;
+    settings.height = line.height;
+    if (line.device && settings.width == 0)
+        FitDevice(*line.device, settings.width, settings.height);
+    settings.renderer = line.renderer;
+    settings.screen = services.ScreenFollowsWindow() ? &services.GetScreen() : nullptr;
+    const Engine::FontFiles fonts = Engine::FontFiles::Find(services.Assets().Root());
+    settings.regularFont = fonts.regular;
+    settings.boldFont = fonts.bold;
+
+    Engine::World world;
+    // The services outlive the world, so they need not unregister.
+    world.AddFrameService(services.Assets());
+    Engine::SdlBackend backend(settings);
+    world.SetBackend(&backend);
+    backend.Painter().SetAlwaysFullRedraw(line.fullRedraw);
+    DemoAudio demoAudio;
+    Engine::SdlAudio audio(world);
+    audio.Follow(demoAudio.Source());
+    audio.Follow(demoAudio.Mixer());
+    DemoPresenter& presenter = DemoScene::Build(world, &demoAudio);
+    if (line.pulse)
+        presenter.SetPulsing(true);
+
+    Engine::SdlRunner runner(world, backend);
+    if (!line.screenshot.empty()) {
+        runner.RunFixedFrames(static_cast<int>(line.frames));
+        return backend.SaveScreenshot(line.screenshot) ? 0 : 1;
+    }
+    runner.Run(line.frames);
+    if (line.reportFirstFrame && backend.FirstPresented())
+        std::printf("first-frame %.6f\n", std::chrono::duration<double>(backend.FirstPresented()->time_since_epoch()).count());
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (int n = 1; n < argc; ++n) {
-        if (std::strcmp(argv[n], "--help") == 0 || std::strcmp(argv[n], "-h") == 0) {
-            PrintUsage();
-            return 0;
-        }
-        std::fprintf(stderr, "quillory: unknown option '%s' (try --help)\n", argv[n]);
+    std::string error;
+    const auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "quillory: %s (try --help)\n", error.c_str());
         return 2;
     }
-
-    Arrangement board(Pyramid());
-    board.Shuffle();
-    TanzorSolitaire game(std::move(board));
-    bool finished = false;
-    auto matched = game.Matched().Subscribe([](const void*, const MatchEventArgs& e) {
-        std::printf("took %s\n", Describe(*e.Match).c_str());
-    });
-    auto completed = game.Completed().Subscribe([&](const void*, const Base::EventArgs&) {
-        std::puts("Completed: the board is clear.");
-        finished = true;
-    });
-    auto over = game.GameOver().Subscribe([&](const void*, const Base::EventArgs&) {
-        std::puts("Game over: no two free tiles match.");
-        finished = true;
-    });
-    game.Start();
-    std::printf("dealt %zu tiles\n", game.CurrentArrangement().Tiles().size());
-
-    while (!finished) {
-        game.Hint();
-        const MatchPtr hint = game.CurrentHint();
-        if (!hint)
-            break;
-        const auto& map = game.CurrentArrangement().Mapping();
-        const TilePtr first = *map.find(hint->P1());
-        const TilePtr second = *map.find(hint->P2());
-        game.Select(first);
-        game.Select(second);
+    switch (line->mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    case CommandLine::Mode::SelfPlay:
+        return SelfPlay::Run();
+    case CommandLine::Mode::Demo:
+        break;
     }
-    game.Matched().Unsubscribe(matched);
-    game.Completed().Unsubscribe(completed);
-    game.GameOver().Unsubscribe(over);
-    return 0;
+    try {
+        return RunDemo(*line);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillory: %s\n", e.what());
+        return 1;
+    }
 }

@@ -58,6 +58,8 @@ public:
     // True while the clip plays (not paused) or a one-shot still sounds.
     [[nodiscard]] bool IsPlaying() const;
     [[nodiscard]] bool IsPaused() const { return paused; }
+    // Whether the clip itself is under way (paused or not), one-shots aside.
+    [[nodiscard]] bool IsClipPlaying() const { return playing; }
     // Position in the clip, in seconds.
     [[nodiscard]] double Time() const { return time; }
     // Seeks within the clip; clamped to its length.

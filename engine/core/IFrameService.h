@@ -12,6 +12,9 @@ public:
     virtual ~IFrameService() = default;
     // Time::DeltaTime() and friends hold this frame's values.
     virtual void AdvanceFrame() = 0;
+    // Whether the service needs the next frame soon (a transfer or a fade under way); a
+    // window backend sleeps until input or a timed wait while no service does.
+    [[nodiscard]] virtual bool NeedsFrames() const { return false; }
 };
 
 } // namespace Engine

@@ -37,6 +37,12 @@ public:
         --walking;
         Compact();
     }
+    // Whether `test` holds for one of the items; nothing may come or go meanwhile.
+    template <typename F>
+    [[nodiscard]] bool Any(F&& test) const
+    {
+        return std::any_of(items.begin(), items.end(), [&test](const T* p) { return p != nullptr && test(*p); });
+    }
     [[nodiscard]] std::size_t Count() const
     {
         return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [](T* p) { return p != nullptr; }));

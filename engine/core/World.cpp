@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -167,10 +168,15 @@ void World::Frame(float realDeltaSeconds)
     invocations.Advance();
 
     // 5. Animators advance and fire their end events.
+    animating = false;
     for (std::size_t i = 0; i < seen; ++i) {
         Component* c = registry[i];
-        if (c != nullptr && c->animated && c->Runs())
+        if (c != nullptr && c->animated && c->Runs()) {
             c->Animate(timing.DeltaTime());
+            // An end handler may have destroyed it: its slot is emptied then (slots move
+            // only when the frame ends).
+            animating = animating || (registry[i] == c && c->IsAnimating());
+        }
     }
 
     // 6. Render.
@@ -192,6 +198,30 @@ void World::SetApplicationPaused(bool paused)
         if (c != nullptr && c->awoken && IsLive(*c))
             c->OnApplicationPause(paused);
     }
+}
+
+bool World::NeedsNextFrame() const
+{
+    if (animating || routines.NextWake() <= timing.ScaledTime() || invocations.NextDue() <= timing.ScaledTime())
+        return true;
+    // Components that have not started yet start on the next frame.
+    for (const Component* c : registry) {
+        if (c != nullptr && !c->started && c->Runs())
+            return true;
+    }
+    return frameServices.Any([](const IFrameService& service) { return service.NeedsFrames(); });
+}
+
+double World::SecondsUntilNextWait() const
+{
+    const double due = std::min(routines.NextWake(), invocations.NextDue());
+    const double wait = due - timing.ScaledTime();
+    if (wait <= 0.0)
+        return 0.0;
+    // Scaled time stands still at a time scale of 0: nothing timed comes due.
+    if (timing.TimeScale() <= 0.0F)
+        return std::numeric_limits<double>::infinity();
+    return wait / timing.TimeScale();
 }
 
 std::size_t World::ComponentCount() const

@@ -95,6 +95,13 @@ public:
     void AddFrameService(IFrameService& service) { frameServices.Add(service); }
     void RemoveFrameService(IFrameService& service) { frameServices.Remove(service); }
 
+    // Whether the next frame has work without new input: an animation that moved in the
+    // last one, a routine or task due on the next frame, or a frame service at work.
+    [[nodiscard]] bool NeedsNextFrame() const;
+    // Seconds of real time until the earliest timed wait (routines, tasks, invocations) is
+    // over; +infinity when none waits on time, 0 when one is already due.
+    [[nodiscard]] double SecondsUntilNextWait() const;
+
     // The window in pixels; 1080 by 1920 until a backend says otherwise.
     [[nodiscard]] Vector2 ScreenSize() const { return screenSize; }
     void SetScreenSize(Vector2 pixels) { screenSize = pixels; }
@@ -144,6 +151,7 @@ private:
     std::size_t tombstones = 0;
     std::vector<GameObject*> destroyQueue;
     std::uint64_t lastInstanceId = 0;
+    bool animating = false;
     bool quitRequested = false;
     bool quitHooksRun = false;
     World* previous;

@@ -28,6 +28,8 @@ public:
     // Advances every transfer as far as it can go without waiting and finishes the requests
     // that are done; registered with the world, it runs once per frame.
     void AdvanceFrame() override;
+    // Transfers in flight keep an idle window loop running.
+    [[nodiscard]] bool NeedsFrames() const override { return !transfers.empty(); }
     [[nodiscard]] std::size_t PendingCount() const { return transfers.size(); }
 
 private:

@@ -53,6 +53,8 @@ public:
     // Completes every request made before this call; registered with the world, it runs
     // once per frame.
     void AdvanceFrame() override;
+    // Requests waiting for the next frame keep an idle window loop running.
+    [[nodiscard]] bool NeedsFrames() const override { return !pending.empty(); }
     [[nodiscard]] std::size_t PendingCount() const { return pending.size(); }
 
     // The one installed last, or one over ResolveRoot({}) made on first use.

@@ -3,6 +3,7 @@
 #include "engine/tasks/RoutineWait.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Engine {
@@ -64,6 +65,16 @@ void InvocationScheduler::Advance()
     }
     --passes;
     CompactIfIdle();
+}
+
+double InvocationScheduler::NextDue() const
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries) {
+        if (e.alive)
+            earliest = std::min(earliest, e.due);
+    }
+    return earliest;
 }
 
 void InvocationScheduler::CompactIfIdle()

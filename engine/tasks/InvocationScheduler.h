@@ -30,6 +30,8 @@ public:
 
     // One pass of the frame loop: runs every invocation that is due.
     void Advance();
+    // The clock time the earliest pending invocation is due; +infinity when none is.
+    [[nodiscard]] double NextDue() const;
 
 private:
     struct Entry {

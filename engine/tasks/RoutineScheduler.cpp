@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -115,6 +116,19 @@ void RoutineScheduler::Advance()
     }
     --passes;
     CompactIfIdle();
+}
+
+double RoutineScheduler::NextWake() const
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries) {
+        // A paused task goes on only when something unpauses it, which is itself a frame.
+        if (!entry.alive || (entry.task && entry.task->paused))
+            continue;
+        const bool timed = entry.handle && entry.handle.promise().wait.kind == RoutineWait::Kind::Seconds;
+        earliest = std::min(earliest, timed ? entry.deadline : clockNow);
+    }
+    return earliest;
 }
 
 bool RoutineScheduler::IsReady(const Entry& entry) const

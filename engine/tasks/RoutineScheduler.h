@@ -54,6 +54,9 @@ public:
 
     // One pass of the frame loop.
     void Advance();
+    // The earliest clock time at which a routine may go on: its deadline for a timed wait,
+    // Now() for one that looks again on every frame; +infinity when none runs.
+    [[nodiscard]] double NextWake() const;
 
     // Where a routine that throws is reported; the routine ends there.
     void SetErrorHandler(std::function<void(std::string_view)> handler) { errorHandler = std::move(handler); }

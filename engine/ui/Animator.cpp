@@ -108,6 +108,14 @@ void Animator::Enter(std::size_t stateIndex)
     Apply(*states[current], 0.0F);
 }
 
+bool Animator::IsAnimating() const
+{
+    if (current == None)
+        return false;
+    const AnimatorState& state = *states[current];
+    return state.Loop() ? state.Duration() > 0.0F : !finished;
+}
+
 void Animator::Animate(float deltaTime)
 {
     // Added to a live object, it was enabled before it had states.

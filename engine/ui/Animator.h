@@ -52,6 +52,7 @@ public:
 protected:
     void OnEnable() override;
     void Animate(float deltaTime) override;
+    [[nodiscard]] bool IsAnimating() const override;
 
 private:
     struct Transition {

@@ -1,0 +1,156 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace Korvanel::Games::Quillory::App {
+
+namespace {
+
+bool ParseCount(const std::string& text, long long& out)
+{
+    const char* end = text.data() + text.size();
+    auto [at, problem] = std::from_chars(text.data(), end, out);
+    return problem == std::errc() && at == end && out > 0;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    const char* begin = text.data();
+    auto [wEnd, wProblem] = std::from_chars(begin, begin + x, width);
+    auto [hEnd, hProblem] = std::from_chars(begin + x + 1, begin + text.size(), height);
+    return wProblem == std::errc() && hProblem == std::errc() && wEnd == begin + x && hEnd == begin + text.size()
+        && width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
+} // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error)
+{
+    CommandLine line;
+    bool framesGiven = false;
+    for (std::size_t n = 0; n < arguments.size(); ++n) {
+        const std::string& option = arguments[n];
+        auto value = [&](std::string& out) {
+            if (n + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return false;
+            }
+            out = arguments[++n];
+            return true;
+        };
+        std::string text;
+        if (option == "--help" || option == "-h") {
+            line.mode = Mode::Help;
+            return line;
+        } else if (option == "--demo") {
+            line.mode = Mode::Demo;
+        } else if (option == "--selfplay") {
+            line.mode = Mode::SelfPlay;
+        } else if (option == "--screenshot") {
+            if (!value(line.screenshot))
+                return std::nullopt;
+            if (line.screenshot.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+        } else if (option == "--frames") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseCount(text, line.frames)) {
+                error = "--frames needs a positive whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            framesGiven = true;
+        } else if (option == "--size") {
+            if (!value(text))
+                return std::nullopt;
+            if (!ParseSize(text, line.width, line.height)) {
+                error = "--size needs WIDTHxHEIGHT between 64 and 16384, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--renderer") {
+            if (!value(text))
+                return std::nullopt;
+            if (text == "software") {
+                line.renderer = Engine::RendererKind::Software;
+            } else if (text == "opengl") {
+                line.renderer = Engine::RendererKind::OpenGL;
+            } else {
+                error = "--renderer is software or opengl, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (option == "--data-dir") {
+            if (!value(line.dataDir))
+                return std::nullopt;
+        } else if (option == "--assets") {
+            if (!value(line.assets))
+                return std::nullopt;
+        } else if (option == "--device") {
+            if (!value(text))
+                return std::nullopt;
+            std::string why;
+            line.device = Engine::DeviceSimulation::Parse(text, why);
+            if (!line.device) {
+                error = "--device: " + why;
+                return std::nullopt;
+            }
+        } else if (option == "--pulse") {
+            line.pulse = true;
+        } else if (option == "--full-redraw") {
+            line.fullRedraw = true;
+        } else if (option == "--report-first-frame") {
+            line.reportFirstFrame = true;
+        } else {
+            error = "unknown option '" + option + "'";
+            return std::nullopt;
+        }
+    }
+    if (!line.screenshot.empty() && !framesGiven)
+        line.frames = 1;
+    if (line.mode == Mode::SelfPlay && (!line.screenshot.empty() || framesGiven)) {
+        error = "--selfplay runs in the terminal: --screenshot and --frames do not apply";
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::string CommandLine::Usage()
+{
+    return "usage: quillory [--demo] [options]\n"
+           "       quillory --selfplay\n"
+           "\n"
+           "Opens the game's window. Until the game's screens exist it shows the engine demo:\n"
+           "a board of tiles, buttons, labels, a notice and a click sound.\n"
+           "\n"
+           "  --demo                 the demo screen (the default)\n"
+           "  --selfplay             deal a small pyramid and play it by itself in the terminal\n"
+           "  --screenshot FILE      run the frames with a fixed 1/60 s step, write the last one\n"
+           "                         as a PNG and end; works without a display (SDL's offscreen\n"
+           "                         driver is used when there is none)\n"
+           "  --frames N             end after N frames (with --screenshot: 1 when not given)\n"
+           "  --size WxH             the window's size in points (default 1280x720, or 80 % of a\n"
+           "                         smaller display)\n"
+           "  --renderer software|opengl\n"
+           "                         how to draw (default software: on a machine without a GPU it\n"
+           "                         is faster and lighter than OpenGL on a software rasteriser)\n"
+           "  --data-dir DIR         where the game keeps its files (default $QUILLORY_DATA_DIR,\n"
+           "                         else $XDG_DATA_HOME/quillory, else ~/.local/share/quillory)\n"
+           "  --assets DIR           the pictures, sounds and fonts (default $QUILLORY_ASSETS,\n"
+           "                         else 'assets' beside the program)\n"
+           "  --device "
+        + std::string(Engine::DeviceSimulation::Syntax)
+        + "\n"
+          "                         pretend to be a phone or tablet (its screen and model)\n"
+          "  --pulse                start with the demo's two tiles pulsing (for measurements)\n"
+          "  --full-redraw          draw the whole window every frame (for measurements)\n"
+          "  --report-first-frame   print 'first-frame SECONDS' (the steady clock when the first\n"
+          "                         frame was presented) at the end (for measurements)\n"
+          "  --help                 this text\n"
+          "\n"
+          "Keys: F11 or Alt+Enter full screen, Escape is the back key, F10 or Menu the menu key.\n";
+}
+
+} // namespace Korvanel::Games::Quillory::App

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/platform/DeviceSimulation.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvanel::Games::Quillory::App {
+
+// What the main program was asked to do.
+struct CommandLine {
+    enum class Mode { Demo, SelfPlay, Help };
+
+    Mode mode = Mode::Demo;
+    // Writes the frame after `frames` frames as a PNG and ends.
+    std::string screenshot;
+    // Ends after this many frames; 0 runs until the window closes.
+    long long frames = 0;
+    int width = 0;
+    int height = 0;
+    Engine::RendererKind renderer = Engine::RendererKind::Software;
+    std::string dataDir;
+    std::string assets;
+    std::optional<Engine::DeviceSimulation> device;
+    // For measurements: the demo's two tiles pulse from the start; every frame is drawn whole.
+    bool pulse = false;
+    bool fullRedraw = false;
+    // Prints when the first frame was presented (steady clock seconds) at the end.
+    bool reportFirstFrame = false;
+
+    // Parses the arguments after the program's name; on bad input returns none and says why
+    // in `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::string Usage();
+};
+
+} // namespace Korvanel::Games::Quillory::App

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/sdl/DirtyRegion.h"
+
+#include <cstdint>
+
+struct SDL_Texture;
+
+namespace Engine {
+
+// One picture, plain rectangle or label as it lands in the window this frame: what to
+// draw, where (the unrotated rectangle about its centre, window pixels, y down), turned by
+// how much and tinted how. Two frames' commands compared tell what changed.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Fill, Picture, Label };
+
+    Kind kind = Kind::Fill;
+    SDL_Texture* texture = nullptr;
+    // For labels: the layout's version, so that a label re-laid at the same address counts
+    // as changed.
+    std::uint64_t version = 0;
+    float x = 0.0F;
+    float y = 0.0F;
+    float w = 0.0F;
+    float h = 0.0F;
+    // Degrees, clockwise on screen.
+    float angle = 0.0F;
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    // The pixels it may touch.
+    PixelBox bounds;
+
+    bool operator==(const DrawCommand&) const = default;
+};
+
+} // namespace Engine

@@ -1,0 +1,262 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Channels past the sources' own, for one-shots.
+constexpr int OneShotChannels = 16;
+
+} // namespace
+
+SdlAudio::SdlAudio(World& owner)
+    : world(&owner)
+{
+    world->AddFrameService(*this);
+}
+
+void SdlAudio::Open()
+{
+    tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    opened = Mix_QuerySpec(&frequency, &format, &channels) != 0;
+    Mix_AllocateChannels(static_cast<int>(tracks.size()) + OneShotChannels);
+    Mix_ReserveChannels(static_cast<int>(tracks.size()));
+    // What was playing before the device came is picked up where the model has it.
+    for (Track& track : tracks)
+        track.playing = false;
+}
+
+SdlAudio::~SdlAudio()
+{
+    world->RemoveFrameService(*this);
+    if (opened) {
+        Mix_HaltChannel(-1);
+        for (Track& track : tracks)
+            StopClip(track);
+        for (auto& [clip, sound] : sounds)
+            Mix_FreeChunk(sound.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::Follow(AudioSource& source)
+{
+    for (const Track& track : tracks) {
+        if (track.source == &source)
+            return;
+    }
+    Track track;
+    track.source = &source;
+    // Sources keep the channels below the one-shot pool, in the order they came.
+    track.channel = static_cast<int>(tracks.size());
+    tracks.push_back(track);
+    if (opened) {
+        Mix_AllocateChannels(static_cast<int>(tracks.size()) + OneShotChannels);
+        Mix_ReserveChannels(static_cast<int>(tracks.size()));
+    }
+}
+
+void SdlAudio::Unfollow(AudioSource& source)
+{
+    auto it = std::find_if(tracks.begin(), tracks.end(), [&](const Track& t) { return t.source == &source; });
+    if (it == tracks.end())
+        return;
+    StopClip(*it);
+    // The last track takes the freed channel, so that channels stay packed.
+    const int channel = it->channel;
+    Track& last = tracks.back();
+    if (&last != &*it) {
+        StopClip(last);
+        *it = last;
+        it->channel = channel;
+        it->playing = false;
+    }
+    tracks.pop_back();
+    if (opened)
+        Mix_ReserveChannels(static_cast<int>(tracks.size()));
+}
+
+void SdlAudio::Follow(AudioMixer& mixer)
+{
+    if (std::find(mixers.begin(), mixers.end(), &mixer) == mixers.end())
+        mixers.push_back(&mixer);
+}
+
+void SdlAudio::Unfollow(AudioMixer& mixer)
+{
+    std::erase(mixers, &mixer);
+}
+
+bool SdlAudio::NeedsFrames() const
+{
+    for (const AudioMixer* mixer : mixers) {
+        if (mixer->IsTransitioning())
+            return true;
+    }
+    for (const Track& track : tracks) {
+        const AudioSource& s = *track.source;
+        if (!s.OneShots().empty() || (s.IsClipPlaying() && !s.IsPaused() && !s.Loop()))
+            return true;
+    }
+    return false;
+}
+
+void SdlAudio::AdvanceFrame()
+{
+    if (!tried) {
+        if (firstFrameSeen)
+            Open();
+        firstFrameSeen = true;
+    }
+    // What the game asked for since the last frame goes to the card first; then the model's
+    // time moves on, so that a one-shot with no time yet is one that has just begun.
+    for (Track& track : tracks)
+        Sync(track);
+    const double delta = world->Timing().UnscaledDeltaTime();
+    for (AudioMixer* mixer : mixers)
+        mixer->Update(delta);
+    for (Track& track : tracks) {
+        track.source->Advance(delta);
+        track.time = track.source->Time();
+        if (!track.source->IsClipPlaying() && track.playing)
+            StopClip(track);
+    }
+}
+
+void SdlAudio::Sync(Track& track)
+{
+    AudioSource& source = *track.source;
+    const bool playing = source.IsClipPlaying() && source.Clip() != nullptr;
+    const bool restarted = playing && track.playing
+        && (source.Clip().get() != track.clip || std::fabs(source.Time() - track.time) > 1e-6);
+    if (!playing && track.playing)
+        StopClip(track);
+    if (playing && (!track.playing || restarted))
+        StartClip(track, source.Time());
+    track.time = source.Time();
+    if (opened && track.playing) {
+        if (source.IsPaused() != track.paused) {
+            if (source.IsPaused())
+                Mix_Pause(track.channel);
+            else
+                Mix_Resume(track.channel);
+            track.paused = source.IsPaused();
+        }
+        Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
+    }
+    if (!opened)
+        return;
+    for (const AudioSource::OneShot& shot : source.OneShots()) {
+        if (shot.time != 0.0)
+            continue;
+        if (Sound* sound = SoundFor(shot.clip)) {
+            const int channel = Mix_PlayChannel(-1, sound->chunk, 0);
+            if (channel >= 0)
+                Mix_Volume(channel, MixVolume(source.EffectiveVolume() * shot.volumeScale));
+        }
+    }
+}
+
+void SdlAudio::StartClip(Track& track, double at)
+{
+    StopClip(track);
+    const AudioSource& source = *track.source;
+    track.clip = source.Clip().get();
+    track.playing = true;
+    track.paused = false;
+    if (!opened)
+        return;
+    Sound* sound = SoundFor(source.Clip());
+    if (sound == nullptr)
+        return;
+    Mix_Chunk* chunk = sound->chunk;
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8U);
+    const auto skip = static_cast<std::size_t>(at * frequency) * frameBytes;
+    if (skip > 0 && skip < sound->pcm.size()) {
+        // A seek: a chunk over the rest of the clip (it loops from there, not from the start).
+        track.partial = Mix_QuickLoad_RAW(sound->pcm.data() + skip, static_cast<Uint32>(sound->pcm.size() - skip));
+        chunk = track.partial;
+    }
+    if (chunk == nullptr)
+        return;
+    Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
+    Mix_PlayChannel(track.channel, chunk, source.Loop() ? -1 : 0);
+}
+
+void SdlAudio::StopClip(Track& track)
+{
+    if (opened && track.playing)
+        Mix_HaltChannel(track.channel);
+    track.playing = false;
+    track.paused = false;
+    track.clip = nullptr;
+    if (track.partial != nullptr) {
+        Mix_FreeChunk(track.partial);
+        track.partial = nullptr;
+    }
+}
+
+SdlAudio::Sound* SdlAudio::SoundFor(const std::shared_ptr<const AudioClip>& clip)
+{
+    if (!opened || clip == nullptr)
+        return nullptr;
+    auto found = sounds.find(clip.get());
+    if (found != sounds.end()) {
+        if (!found->second.clip.expired())
+            return found->second.chunk == nullptr ? nullptr : &found->second;
+        Mix_FreeChunk(found->second.chunk);
+        sounds.erase(found);
+    }
+    Sound sound;
+    sound.clip = clip;
+    // The clip's PCM converted once to the card's format.
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(),
+        format, static_cast<Uint8>(channels), frequency);
+    const std::size_t bytes = clip->Samples().size() * sizeof(std::int16_t);
+    if (built >= 0) {
+        sound.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(sound.pcm.data(), clip->Samples().data(), bytes);
+        cvt.buf = sound.pcm.data();
+        cvt.len = static_cast<int>(bytes);
+        if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
+            sound.pcm.resize(built == 0 ? bytes : static_cast<std::size_t>(cvt.len_cvt));
+            sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+        }
+    }
+    if (sound.chunk == nullptr)
+        Log::Warning("Cannot play the sound \"" + clip->Name() + "\": " + SDL_GetError());
+    Sound& kept = sounds.emplace(clip.get(), std::move(sound)).first->second;
+    return kept.chunk == nullptr ? nullptr : &kept;
+}
+
+int SdlAudio::MixVolume(float gain)
+{
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+}
+
+} // namespace Engine

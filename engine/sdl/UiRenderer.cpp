@@ -1,0 +1,271 @@
+#include "engine/sdl/UiRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+// Textures and labels not drawn for this many frames are freed.
+constexpr std::uint64_t KeepFrames = 120;
+
+std::uint8_t Byte(float v)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+}
+
+// Where a label's picture sits vertically in its rectangle.
+enum class Vertical { Upper, Middle, Lower };
+
+Vertical VerticalOf(TextAnchor a)
+{
+    switch (a) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight:
+        return Vertical::Upper;
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+        return Vertical::Middle;
+    default:
+        return Vertical::Lower;
+    }
+}
+
+} // namespace
+
+UiRenderer::UiRenderer(TextCache& labelCache)
+    : labels(&labelCache)
+{
+    commands.reserve(512);
+    previous.reserve(512);
+}
+
+void UiRenderer::SetRenderer(SDL_Renderer* value)
+{
+    renderer = value;
+    pictures.SetRenderer(value);
+    labels->SetRenderer(value);
+    previous.clear();
+    fullRedraw = true;
+}
+
+const DirtyRegion& UiRenderer::Draw(World& world, int pixelWidth, int pixelHeight)
+{
+    ++frame;
+    const PixelBox size { 0, 0, pixelWidth, pixelHeight };
+    if (!(size == screen)) {
+        screen = size;
+        fullRedraw = true;
+    }
+    std::swap(commands, previous);
+    commands.clear();
+    Collect(world);
+
+    dirty.Clear();
+    if (fullRedraw || alwaysFull)
+        dirty.Add(screen, screen);
+    else
+        FindChanges();
+    fullRedraw = false;
+
+    if (renderer != nullptr) {
+        for (std::size_t i = 0; i < dirty.Count(); ++i) {
+            const PixelBox& box = dirty.At(i);
+            const SDL_Rect clip { box.x, box.y, box.w, box.h };
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+            SDL_RenderFillRect(renderer, &clip);
+            for (const DrawCommand& command : commands) {
+                if (command.bounds.Intersects(box))
+                    Execute(command);
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    if (frame % KeepFrames == 0) {
+        pictures.Evict(frame - KeepFrames);
+        labels->Evict(frame - KeepFrames);
+    }
+    return dirty;
+}
+
+void UiRenderer::Collect(World& world)
+{
+    GameObject& root = world.Root();
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        GameObject& child = root.Child(i);
+        Canvas* canvas = child.GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || child.IsDestroyed())
+            continue;
+        scale = canvas->ScaleFactor();
+        Walk(child, Affine2D {}, root.Transform().LocalRectIn(Vector2::Zero()), 1.0F);
+    }
+}
+
+void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Rect& parentRect, float alpha)
+{
+    if (!object.ActiveInHierarchy() || object.IsDestroyed())
+        return;
+    const RectTransform& t = object.Transform();
+    const Affine2D matrix = parentMatrix * t.LocalMatrixIn(parentRect);
+    const Rect rect = t.LocalRectIn(parentRect.Size());
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(&object.ComponentAt(i)); group != nullptr && group->Enabled())
+            alpha *= group->Alpha();
+    }
+    if (alpha <= 0.0F)
+        return;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& component = object.ComponentAt(i);
+        if (!component.Enabled())
+            continue;
+        if (auto* image = dynamic_cast<Image*>(&component)) {
+            DrawCommand command;
+            if (const SpritePtr& sprite = image->GetSprite()) {
+                command.texture = pictures.Get(sprite, frame);
+                if (command.texture == nullptr)
+                    continue;
+                command.kind = DrawCommand::Kind::Picture;
+            }
+            Place(command, matrix, rect);
+            Tint(command, image->GetColor(), alpha);
+            if (command.a > 0 && command.bounds.Intersects(screen))
+                commands.push_back(command);
+        } else if (auto* text = dynamic_cast<Text*>(&component)) {
+            if (text->GetText().empty())
+                continue;
+            const int pixelSize = static_cast<int>(std::lround(text->FontSize() * scale));
+            const int boxWidth = static_cast<int>(std::lround(rect.width * scale));
+            const TextCache::Label* label = labels->Get(*text, pixelSize, boxWidth, frame);
+            if (label == nullptr)
+                continue;
+            const float w = static_cast<float>(label->width) / scale;
+            const float h = static_cast<float>(label->height) / scale;
+            float y = rect.y;
+            switch (VerticalOf(text->Alignment())) {
+            case Vertical::Upper:
+                y = rect.y + rect.height - h;
+                break;
+            case Vertical::Middle:
+                y = rect.y + (rect.height - h) * 0.5F;
+                break;
+            case Vertical::Lower:
+                break;
+            }
+            DrawCommand command;
+            command.kind = DrawCommand::Kind::Label;
+            command.texture = label->texture;
+            command.version = label->version;
+            Place(command, matrix, { rect.x, y, w, h });
+            Tint(command, text->GetColor(), alpha);
+            if (command.a > 0 && command.bounds.Intersects(screen))
+                commands.push_back(command);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Walk(object.Child(i), matrix, rect, alpha);
+}
+
+void UiRenderer::Place(DrawCommand& command, const Affine2D& matrix, const Rect& local) const
+{
+    // UI space has y up and turns counter-clockwise; the window has y down.
+    const Vector2 centre = matrix.Apply(local.Center());
+    const float cx = centre.x * scale;
+    const float cy = static_cast<float>(screen.h) - centre.y * scale;
+    const float w = local.width * std::hypot(matrix.a, matrix.b) * scale;
+    const float h = local.height * std::hypot(matrix.c, matrix.d) * scale;
+    float angle = std::atan2(-matrix.b, matrix.a) * 57.29577951308232F;
+    if (std::fabs(angle) < 0.001F)
+        angle = 0.0F;
+    command.x = cx - w * 0.5F;
+    command.y = cy - h * 0.5F;
+    command.w = w;
+    command.h = h;
+    command.angle = angle;
+    const float radians = angle * 0.017453292519943295F;
+    const float cs = std::fabs(std::cos(radians));
+    const float sn = std::fabs(std::sin(radians));
+    const float ex = (cs * w + sn * h) * 0.5F;
+    const float ey = (sn * w + cs * h) * 0.5F;
+    // A pixel of margin for the rounding of the blitters.
+    const int left = static_cast<int>(std::floor(cx - ex)) - 1;
+    const int top = static_cast<int>(std::floor(cy - ey)) - 1;
+    const int right = static_cast<int>(std::ceil(cx + ex)) + 1;
+    const int bottom = static_cast<int>(std::ceil(cy + ey)) + 1;
+    command.bounds = { left, top, right - left, bottom - top };
+}
+
+void UiRenderer::Tint(DrawCommand& command, Color color, float alpha) const
+{
+    command.r = Byte(color.r);
+    command.g = Byte(color.g);
+    command.b = Byte(color.b);
+    command.a = Byte(color.a * alpha);
+}
+
+void UiRenderer::FindChanges()
+{
+    // What lies between the longest common head and tail of the two lists changed: that
+    // covers a command that moved or changed, one inserted and one removed.
+    const std::size_t oldCount = previous.size();
+    const std::size_t newCount = commands.size();
+    std::size_t head = 0;
+    while (head < oldCount && head < newCount && previous[head] == commands[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < oldCount - head && tail < newCount - head && previous[oldCount - 1 - tail] == commands[newCount - 1 - tail])
+        ++tail;
+    if (oldCount == newCount) {
+        // The common case: the same commands, a few changed in place.
+        for (std::size_t i = head; i < newCount - tail; ++i) {
+            if (!(previous[i] == commands[i])) {
+                dirty.Add(previous[i].bounds, screen);
+                dirty.Add(commands[i].bounds, screen);
+            }
+        }
+        return;
+    }
+    for (std::size_t i = head; i < oldCount - tail; ++i)
+        dirty.Add(previous[i].bounds, screen);
+    for (std::size_t i = head; i < newCount - tail; ++i)
+        dirty.Add(commands[i].bounds, screen);
+}
+
+void UiRenderer::Execute(const DrawCommand& command)
+{
+    const SDL_FRect target { command.x, command.y, command.w, command.h };
+    SDL_Texture* texture = command.texture;
+    if (command.kind == DrawCommand::Kind::Fill) {
+        if (command.angle == 0.0F) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, command.r, command.g, command.b, command.a);
+            SDL_RenderFillRectF(renderer, &target);
+            return;
+        }
+        texture = pictures.White();
+        if (texture == nullptr)
+            return;
+    }
+    SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
+    SDL_SetTextureAlphaMod(texture, command.a);
+    if (command.angle == 0.0F)
+        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    else
+        SDL_RenderCopyExF(renderer, texture, nullptr, &target, command.angle, nullptr, SDL_FLIP_NONE);
+}
+
+} // namespace Engine

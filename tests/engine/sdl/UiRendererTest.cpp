@@ -1,0 +1,203 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/sdl/FontFiles.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int Width = 200;
+constexpr int Height = 100;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A surface of the window's size with a software renderer on it: the backend's drawing
+// path without a window.
+class Target {
+public:
+    Target()
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Target()
+    {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    // (x, y) from the top left, as the window counts.
+    [[nodiscard]] Rgb At(int x, int y) const
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const Uint32 p = row[x];
+        return { static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF) };
+    }
+    [[nodiscard]] int Differences(const Target& other) const
+    {
+        int count = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const Rgb a = At(x, y);
+                const Rgb b = other.At(x, y);
+                if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+class UiRendererTest : public ::testing::Test {
+protected:
+    UiRendererTest()
+        : fonts(FontFiles::Find(QUILLORY_ASSETS_DIR))
+        , labels(fonts.regular, fonts.bold)
+        , painter(labels)
+    {
+        world.SetScreenSize({ static_cast<float>(Width), static_cast<float>(Height) });
+        GameObject& surface = world.CreateObject("Canvas");
+        surface.AddComponent<Canvas>().SetReferenceResolution({ static_cast<float>(Width), static_cast<float>(Height) });
+        canvas = &surface;
+        painter.SetRenderer(target.renderer);
+    }
+    ~UiRendererTest() override { painter.SetRenderer(nullptr); }
+
+    GameObject& Box(GameObject& parent, Vector2 centre, Vector2 size, Color colour)
+    {
+        GameObject& object = parent.AddChild("Box");
+        object.Transform().SetAnchors(Vector2::Zero(), Vector2::Zero());
+        object.Transform().SetAnchoredPosition(centre);
+        object.Transform().SetSizeDelta(size);
+        object.AddComponent<Image>().SetColor(colour);
+        return object;
+    }
+    const DirtyRegion& Draw() { return painter.Draw(world, Width, Height); }
+
+    // The same tree drawn whole by a renderer of its own.
+    int DifferencesFromAFreshDraw()
+    {
+        Target fresh;
+        TextCache freshLabels(fonts.regular, fonts.bold);
+        UiRenderer other(freshLabels);
+        other.SetRenderer(fresh.renderer);
+        other.Draw(world, Width, Height);
+        other.SetRenderer(nullptr);
+        return target.Differences(fresh);
+    }
+
+    FontFiles fonts;
+    World world;
+    GameObject* canvas = nullptr;
+    Target target;
+    TextCache labels;
+    UiRenderer painter;
+};
+
+TEST_F(UiRendererTest, PlacesTintsAndStacksImagesWithYUp)
+{
+    Box(*canvas, { 25.0F, 25.0F }, { 50.0F, 50.0F }, { 1.0F, 0.0F, 0.0F });
+    // A later child draws over an earlier one.
+    Box(*canvas, { 50.0F, 25.0F }, { 20.0F, 20.0F }, { 0.0F, 0.0F, 1.0F });
+    GameObject& faded = Box(*canvas, { 150.0F, 75.0F }, { 20.0F, 20.0F }, Color::White());
+    faded.AddComponent<CanvasGroup>().SetAlpha(0.5F);
+    Draw();
+
+    const Rgb lowerLeft = target.At(10, 90);
+    EXPECT_EQ(lowerLeft.r, 255);
+    EXPECT_EQ(lowerLeft.b, 0);
+    EXPECT_EQ(target.At(10, 10).r, 0) << "UI y is up: nothing in the upper left";
+    EXPECT_EQ(target.At(45, 75).b, 255);
+    EXPECT_NEAR(target.At(150, 25).g, 128, 2) << "group alpha halves white over black";
+}
+
+TEST_F(UiRendererTest, PicturesKeepTheirTopRowOnTopAndTurnAboutTheirCentre)
+{
+    // Two rows: red over green.
+    std::vector<std::uint8_t> pixels { 255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255 };
+    auto sprite = std::make_shared<const Sprite>("Rows", 2, 2, pixels);
+    GameObject& picture = Box(*canvas, { 50.0F, 50.0F }, { 40.0F, 40.0F }, Color::White());
+    picture.GetComponent<Image>()->SetSprite(sprite);
+    GameObject& bar = Box(*canvas, { 150.0F, 50.0F }, { 60.0F, 8.0F }, Color::White());
+    bar.Transform().SetRotation(90.0F);
+    Draw();
+
+    EXPECT_EQ(target.At(50, 40).r, 255);
+    EXPECT_EQ(target.At(50, 60).g, 255);
+    EXPECT_EQ(target.At(150, 25).r, 255) << "a bar turned upright";
+    EXPECT_EQ(target.At(175, 50).r, 0);
+}
+
+TEST_F(UiRendererTest, RedrawsOnlyWhatChangedAndMatchesAFreshDraw)
+{
+    for (int i = 0; i < 8; ++i)
+        Box(*canvas, { 12.0F + static_cast<float>(i) * 25.0F, 50.0F }, { 20.0F, 30.0F }, { 0.9F, 0.8F, 0.6F });
+    GameObject& moving = Box(*canvas, { 40.0F, 20.0F }, { 10.0F, 10.0F }, { 0.0F, 1.0F, 0.0F });
+    ASSERT_EQ(Draw().Count(), 1U);
+    EXPECT_EQ(Draw().Count(), 0U) << "nothing changed, nothing drawn";
+
+    moving.Transform().SetAnchoredPosition({ 160.0F, 80.0F });
+    moving.Transform().SetLocalScale({ 1.5F, 1.5F });
+    const DirtyRegion& dirty = Draw();
+    ASSERT_EQ(dirty.Count(), 2U);
+    EXPECT_LT(dirty.Area(), Width * Height / 10);
+    EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
+
+    // Removing and hiding are changes too.
+    moving.SetActive(false);
+    canvas->Child(3).GetComponent<Image>()->SetColor({ 0.2F, 0.2F, 0.9F });
+    Draw();
+    EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
+}
+
+TEST_F(UiRendererTest, LabelsAlignAndWrapInTheirRectangle)
+{
+    auto label = [&](Vector2 centre, const char* text, TextAnchor alignment) {
+        GameObject& object = canvas->AddChild("Label");
+        object.Transform().SetAnchors(Vector2::Zero(), Vector2::Zero());
+        object.Transform().SetAnchoredPosition(centre);
+        object.Transform().SetSizeDelta({ 90.0F, 44.0F });
+        auto& added = object.AddComponent<Text>();
+        added.SetText(text);
+        added.SetFontSize(14.0F);
+        added.SetAlignment(alignment);
+    };
+    auto ink = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                count += target.At(x, y).r > 100 ? 1 : 0;
+        return count;
+    };
+    label({ 50.0F, 75.0F }, "<b>Hi</b>", TextAnchor::UpperRight);
+    label({ 150.0F, 75.0F }, "one two three four five six", TextAnchor::UpperLeft);
+    Draw();
+    // Upper right: ink in the right half of the upper left rectangle only.
+    EXPECT_GT(ink(70, 3, 95, 22), 0);
+    EXPECT_EQ(ink(5, 3, 60, 53), 0);
+    // Wrapped: a second line below the first.
+    EXPECT_GT(ink(105, 3, 195, 20), 0);
+    EXPECT_GT(ink(105, 20, 195, 40), 0);
+}
+
+} // namespace

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/core/Picture.h"
 #include "engine/ui/Text.h"
 
 #include <array>
@@ -34,7 +34,7 @@ constexpr std::array<int, 2> PulsingTiles { 2, 141 };
 
 // A tile picture: an ivory face with a shaded edge and rounded corners, and a face mark
 // (dots, bars, a ring, a cross, a diamond, a square) in dark ink.
-SpritePtr MakeTile(int face)
+PicturePtr MakeTile(int face)
 {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(TileWidth * TileHeight * 4));
     for (int y = 0; y < TileHeight; ++y) {
@@ -89,7 +89,7 @@ SpritePtr MakeTile(int face)
             p[3] = 255;
         }
     }
-    return std::make_shared<const Sprite>("DemoTile" + std::to_string(face), TileWidth, TileHeight, std::move(pixels));
+    return std::make_shared<const Picture>("DemoTile" + std::to_string(face), TileWidth, TileHeight, std::move(pixels));
 }
 
 GameObject& Place(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size)
@@ -141,7 +141,7 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
     background.GetComponent<Image>()->SetRaycastTarget(false);
 
     // The board: 18 by 8 tiles in six faces and six tints, left of the panel.
-    std::array<SpritePtr, Faces> faces;
+    std::array<PicturePtr, Faces> faces;
     for (int f = 0; f < Faces; ++f)
         faces[static_cast<std::size_t>(f)] = MakeTile(f);
     const std::array<Color, 6> tints { Color { 1.0F, 1.0F, 1.0F }, Color { 1.0F, 0.9F, 0.9F }, Color { 0.9F, 1.0F, 0.9F },
@@ -153,7 +153,7 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
         GameObject& tile = Place(board, "Tile" + std::to_string(n), { 0.0F, 0.0F },
             { 27.0F + static_cast<float>(column) * 54.0F, 33.0F + static_cast<float>(row) * 66.0F }, { 52.0F, 64.0F });
         auto& image = tile.AddComponent<Image>();
-        image.SetSprite(faces[static_cast<std::size_t>((n * 7 + row) % Faces)]);
+        image.SetPicture(faces[static_cast<std::size_t>((n * 7 + row) % Faces)]);
         image.SetColor(tints[static_cast<std::size_t>((n / 3) % 6)]);
         if (n == PulsingTiles[0] || n == PulsingTiles[1]) {
             auto& animator = tile.AddComponent<Animator>();
@@ -193,7 +193,7 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
     // Turned pictures: a tile and a red seal, about their centres.
     GameObject& turned = Place(panel, "TurnedTile", { 0.5F, 0.0F }, { -50.0F, 90.0F }, { 64.0F, 80.0F });
     turned.Transform().SetRotation(-15.0F);
-    turned.AddComponent<Image>().SetSprite(faces[2]);
+    turned.AddComponent<Image>().SetPicture(faces[2]);
     GameObject& seal = Place(panel, "Seal", { 0.5F, 0.0F }, { 55.0F, 90.0F }, { 60.0F, 60.0F });
     seal.Transform().SetRotation(30.0F);
     seal.AddComponent<Image>().SetColor({ 0.75F, 0.16F, 0.14F, 0.9F });

@@ -2,7 +2,7 @@
 
 #include "engine/core/IFrameService.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/Picture.h"
+#include "engine/core/Picture.h"
 #include "engine/platform/ResourceRequest.h"
 #include "engine/platform/TextAsset.h"
 

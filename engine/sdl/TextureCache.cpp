@@ -14,10 +14,10 @@ void TextureCache::SetRenderer(SDL_Renderer* value)
     renderer = value;
 }
 
-SDL_Texture* TextureCache::Get(const SpritePtr& picture, std::uint64_t frame)
+SDL_Texture* TextureCache::Get(const PicturePtr& shared, std::uint64_t frame)
 {
-    const Sprite& sprite = *picture;
-    auto found = textures.find(&sprite);
+    const Picture& picture = *shared;
+    auto found = textures.find(&picture);
     if (found != textures.end()) {
         // An expired owner means a new picture at a freed one's address.
         if (!found->second.owner.expired()) {
@@ -29,21 +29,21 @@ SDL_Texture* TextureCache::Get(const SpritePtr& picture, std::uint64_t frame)
         textures.erase(found);
     }
     Entry entry;
-    entry.owner = picture;
+    entry.owner = shared;
     entry.lastUsed = frame;
-    const auto& pixels = sprite.Pixels();
-    const std::size_t expected = static_cast<std::size_t>(sprite.Width()) * static_cast<std::size_t>(sprite.Height()) * 4U;
-    if (renderer != nullptr && sprite.Width() > 0 && sprite.Height() > 0 && pixels.size() == expected) {
-        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
+    const auto& pixels = picture.Pixels();
+    const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
+    if (renderer != nullptr && picture.Width() > 0 && picture.Height() > 0 && pixels.size() == expected) {
+        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
         if (entry.texture != nullptr) {
-            SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), sprite.Width() * 4);
+            SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), picture.Width() * 4);
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         } else {
-            Log::Warning("Cannot make a texture for the picture \"" + sprite.Name() + "\": " + SDL_GetError());
+            Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
         }
     }
     // Kept even without a texture, so that the failure is logged once, not every frame.
-    return textures.emplace(&sprite, std::move(entry)).first->second.texture;
+    return textures.emplace(&picture, std::move(entry)).first->second.texture;
 }
 
 SDL_Texture* TextureCache::White()
@@ -74,7 +74,7 @@ void TextureCache::Evict(std::uint64_t olderThan)
 
 void TextureCache::Clear()
 {
-    for (auto& [sprite, entry] : textures) {
+    for (auto& [picture, entry] : textures) {
         if (entry.texture != nullptr)
             SDL_DestroyTexture(entry.texture);
     }

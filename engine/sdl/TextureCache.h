@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
+#include "engine/core/Picture.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     // Textures belong to one renderer: a new renderer starts an empty cache.
     void SetRenderer(SDL_Renderer* value);
     // Null when the picture has no pixels or the texture cannot be made (logged once).
-    SDL_Texture* Get(const SpritePtr& sprite, std::uint64_t frame);
+    SDL_Texture* Get(const PicturePtr& picture, std::uint64_t frame);
     // A 1 by 1 white texture, for rotated plain rectangles.
     SDL_Texture* White();
     // Frees the textures not used since `frame`.
@@ -32,13 +32,13 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<const Sprite> owner;
+        std::weak_ptr<const Picture> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
 
     SDL_Renderer* renderer = nullptr;
-    std::unordered_map<const Sprite*, Entry> textures;
+    std::unordered_map<const Picture*, Entry> textures;
     SDL_Texture* white = nullptr;
 };
 

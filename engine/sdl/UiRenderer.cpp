@@ -135,8 +135,8 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
             continue;
         if (auto* image = dynamic_cast<Image*>(&component)) {
             DrawCommand command;
-            if (const SpritePtr& sprite = image->GetSprite()) {
-                command.texture = pictures.Get(sprite, frame);
+            if (const PicturePtr& picture = image->GetPicture()) {
+                command.texture = pictures.Get(picture, frame);
                 if (command.texture == nullptr)
                     continue;
                 command.kind = DrawCommand::Kind::Picture;

@@ -6,9 +6,9 @@ namespace Engine {
 
 void Image::SetNativeSize()
 {
-    if (!sprite)
+    if (!picture)
         return;
-    Transform().SetSize({ static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height()) });
+    Transform().SetSize({ static_cast<float>(picture->Width()), static_cast<float>(picture->Height()) });
 }
 
 } // namespace Engine

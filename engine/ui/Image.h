@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Picture.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 #include <utility>
 
@@ -16,13 +16,13 @@ public:
     {
     }
 
-    [[nodiscard]] const SpritePtr& GetSprite() const { return sprite; }
-    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    [[nodiscard]] const PicturePtr& GetPicture() const { return picture; }
+    void SetPicture(PicturePtr value) { picture = std::move(value); }
     // Gives the object the picture's size in pixels; nothing without a picture.
     void SetNativeSize();
 
 private:
-    SpritePtr sprite;
+    PicturePtr picture;
 };
 
 } // namespace Engine

@@ -37,13 +37,13 @@ TEST(SteadyStateDraw, AnimatedFramesAllocateNothing)
         world.SetScreenSize({ 320.0F, 240.0F });
         GameObject& surfaceObject = world.CreateObject("Canvas");
         surfaceObject.AddComponent<Canvas>().SetReferenceResolution({ 320.0F, 240.0F });
-        auto sprite = std::make_shared<const Sprite>("Tile", 2, 2, std::vector<std::uint8_t>(16, 200));
+        auto picture = std::make_shared<const Picture>("Tile", 2, 2, std::vector<std::uint8_t>(16, 200));
         for (int n = 0; n < 40; ++n) {
             GameObject& tile = surfaceObject.AddChild("Tile" + std::to_string(n));
             tile.Transform().SetAnchors(Vector2::Zero(), Vector2::Zero());
             tile.Transform().SetAnchoredPosition({ 20.0F + static_cast<float>(n % 10) * 30.0F, 20.0F + static_cast<float>(n / 10) * 40.0F });
             tile.Transform().SetSizeDelta({ 26.0F, 36.0F });
-            tile.AddComponent<Image>().SetSprite(sprite);
+            tile.AddComponent<Image>().SetPicture(picture);
             if (n == 3 || n == 27) {
                 auto& animator = tile.AddComponent<Animator>();
                 animator.AddState("Pulse", true).AddTween(Tween::Scale(Vector2::One(), { 1.2F, 1.2F }, 0.5F));

@@ -135,9 +135,9 @@ TEST_F(UiRendererTest, PicturesKeepTheirTopRowOnTopAndTurnAboutTheirCentre)
 {
     // Two rows: red over green.
     std::vector<std::uint8_t> pixels { 255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255 };
-    auto sprite = std::make_shared<const Sprite>("Rows", 2, 2, pixels);
+    auto rows = std::make_shared<const Picture>("Rows", 2, 2, pixels);
     GameObject& picture = Box(*canvas, { 50.0F, 50.0F }, { 40.0F, 40.0F }, Color::White());
-    picture.GetComponent<Image>()->SetSprite(sprite);
+    picture.GetComponent<Image>()->SetPicture(rows);
     GameObject& bar = Box(*canvas, { 150.0F, 50.0F }, { 60.0F, 8.0F }, Color::White());
     bar.Transform().SetRotation(90.0F);
     Draw();

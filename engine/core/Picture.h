@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,8 @@ private:
     int height;
     std::vector<std::uint8_t> pixels;
 };
+
+// Pictures are shared by everything that shows them.
+using PicturePtr = std::shared_ptr<const Picture>;
 
 } // namespace Engine

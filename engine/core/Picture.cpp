@@ -1,4 +1,4 @@
-#include "engine/platform/Picture.h"
+#include "engine/core/Picture.h"
 
 #include "base/Exceptions.h"
 

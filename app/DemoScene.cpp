@@ -126,7 +126,7 @@ GameObject& MakeButton(GameObject& panel, const std::string& name, const std::st
 
 } // namespace
 
-DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
+DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio, const Theme& theme)
 {
     GameObject& surface = world.CreateObject("Canvas");
     auto& canvas = surface.AddComponent<Canvas>();
@@ -137,13 +137,21 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio)
 
     GameObject& background = surface.AddChild("Background");
     background.Transform().Stretch();
-    background.AddComponent<Image>().SetColor({ 0.09F, 0.27F, 0.2F });
-    background.GetComponent<Image>()->SetRaycastTarget(false);
+    auto& backgroundImage = background.AddComponent<Image>();
+    if (theme.background)
+        backgroundImage.SetPicture(theme.background);
+    else
+        backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
+    backgroundImage.SetRaycastTarget(false);
 
-    // The board: 18 by 8 tiles in six faces and six tints, left of the panel.
+    // The board: 18 by 8 tiles in six faces and six tints, left of the panel. With a theme's
+    // full tile set, six of its faces (a dragon, each suit, a wind, a flower) replace the
+    // drawn ones.
+    constexpr std::array<std::size_t, Faces> ThemeFaces { 0, 14, 5, 30, 24, 38 };
+    const bool themed = theme.tileSet.size() == 42;
     std::array<PicturePtr, Faces> faces;
     for (int f = 0; f < Faces; ++f)
-        faces[static_cast<std::size_t>(f)] = MakeTile(f);
+        faces[static_cast<std::size_t>(f)] = themed ? theme.tileSet[ThemeFaces[static_cast<std::size_t>(f)]] : MakeTile(f);
     const std::array<Color, 6> tints { Color { 1.0F, 1.0F, 1.0F }, Color { 1.0F, 0.9F, 0.9F }, Color { 0.9F, 1.0F, 0.9F },
         Color { 0.9F, 0.93F, 1.0F }, Color { 1.0F, 1.0F, 0.82F }, Color { 0.95F, 0.9F, 1.0F } };
     GameObject& board = Place(surface, "Board", { 0.0F, 0.5F }, { 506.0F, -8.0F }, { 972.0F, 528.0F });

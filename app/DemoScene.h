@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Picture.h"
+
+#include <vector>
+
 namespace Engine {
 class World;
 }
@@ -17,8 +21,15 @@ class DemoScene {
 public:
     static constexpr int Tiles = 144;
 
+    // A theme's pictures to show instead of the drawn ones: its 42 tile faces in face order
+    // and its background. Either may be missing.
+    struct Theme {
+        std::vector<Engine::PicturePtr> tileSet;
+        Engine::PicturePtr background;
+    };
+
     // Builds the screen's root UI surface under the world's root (reference 1280 by 720).
-    static DemoPresenter& Build(Engine::World& world, DemoAudio* audio);
+    static DemoPresenter& Build(Engine::World& world, DemoAudio* audio, const Theme& theme = {});
 };
 
 } // namespace Korvanel::Games::Quillory::App

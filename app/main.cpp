@@ -68,7 +68,10 @@ int RunDemo(const CommandLine& line)
     Engine::SdlAudio audio(world);
     audio.Follow(demoAudio.Source());
     audio.Follow(demoAudio.Mixer());
-    DemoPresenter& presenter = DemoScene::Build(world, &demoAudio);
+    // The generated Classic theme, when the build made it; the demo draws its own otherwise.
+    DemoScene::Theme theme { services.Assets().LoadAllPictures("Themes/Classic/TileSet"),
+        services.Assets().LoadPicture("Themes/Classic/Background") };
+    DemoPresenter& presenter = DemoScene::Build(world, &demoAudio, theme);
     if (line.pulse)
         presenter.SetPulsing(true);
 

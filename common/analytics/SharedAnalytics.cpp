@@ -1,26 +1,19 @@
 #include "common/analytics/SharedAnalytics.h"
 
 #include "common/analytics/NullAnalytics.h"
+#include "engine/core/InstalledService.h"
 
 namespace Korvanel::Common::Analytics {
-
-namespace {
-
-API::IAnalytics* installed = nullptr;
-
-} // namespace
 
 API::IAnalytics& SharedAnalytics::Current()
 {
     static Impl::NullAnalytics none;
-    return installed != nullptr ? *installed : none;
+    return Engine::InstalledService<API::IAnalytics>::Or(none);
 }
 
 API::IAnalytics* SharedAnalytics::SetCurrent(API::IAnalytics* analytics)
 {
-    API::IAnalytics* previous = installed;
-    installed = analytics;
-    return previous;
+    return Engine::InstalledService<API::IAnalytics>::Install(analytics);
 }
 
 } // namespace Korvanel::Common::Analytics

@@ -1,5 +1,7 @@
 #include "engine/platform/AnalyticsSink.h"
 
+#include "engine/core/InstalledService.h"
+
 namespace Engine {
 
 namespace {
@@ -10,21 +12,17 @@ public:
     void LogCustomEvent(std::string_view, const AnalyticsParameters&) override { }
 };
 
-IAnalyticsSink* installed = nullptr;
-
 } // namespace
 
 IAnalyticsSink& AnalyticsSink::Current()
 {
     static NullAnalyticsSink builtIn;
-    return installed != nullptr ? *installed : builtIn;
+    return InstalledService<IAnalyticsSink>::Or(builtIn);
 }
 
 IAnalyticsSink* AnalyticsSink::SetCurrent(IAnalyticsSink* sink)
 {
-    IAnalyticsSink* previous = installed;
-    installed = sink;
-    return previous;
+    return InstalledService<IAnalyticsSink>::Install(sink);
 }
 
 } // namespace Engine

@@ -1,19 +1,14 @@
 #include "engine/platform/AndroidRuntime.h"
 
+#include "engine/core/InstalledService.h"
 #include "engine/platform/DesktopAndroidRuntime.h"
 
 namespace Engine {
 
-namespace {
-
-IAndroidRuntime* installed = nullptr;
-
-} // namespace
-
 IAndroidRuntime& AndroidRuntime::Current()
 {
-    if (installed != nullptr)
-        return *installed;
+    if (auto* service = InstalledService<IAndroidRuntime>::Get())
+        return *service;
     static DesktopAndroidRuntime builtIn(
         DesktopAndroidRuntime::Settings { DesktopAndroidRuntime::LocaleFromEnvironment(), {} }, Screen::Current());
     return builtIn;
@@ -21,9 +16,7 @@ IAndroidRuntime& AndroidRuntime::Current()
 
 IAndroidRuntime* AndroidRuntime::SetCurrent(IAndroidRuntime* runtime)
 {
-    IAndroidRuntime* previous = installed;
-    installed = runtime;
-    return previous;
+    return InstalledService<IAndroidRuntime>::Install(runtime);
 }
 
 } // namespace Engine

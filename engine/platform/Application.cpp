@@ -1,14 +1,9 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/InstalledService.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
-
-namespace {
-
-Application* installed = nullptr;
-
-} // namespace
 
 Application::Application(Settings settings)
     : settings(std::move(settings))
@@ -33,14 +28,12 @@ std::string_view Application::BuildVersion()
 Application& Application::Current()
 {
     static Application builtIn(Settings {});
-    return installed != nullptr ? *installed : builtIn;
+    return InstalledService<Application>::Or(builtIn);
 }
 
 Application* Application::SetCurrent(Application* application)
 {
-    Application* previous = installed;
-    installed = application;
-    return previous;
+    return InstalledService<Application>::Install(application);
 }
 
 } // namespace Engine

@@ -1,26 +1,19 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include "engine/core/InstalledService.h"
 #include "engine/platform/MemoryPlayerPrefs.h"
 
 namespace Engine {
 
-namespace {
-
-IPlayerPrefs* installed = nullptr;
-
-} // namespace
-
 IPlayerPrefs& PlayerPrefs::Current()
 {
     static MemoryPlayerPrefs builtIn;
-    return installed != nullptr ? *installed : builtIn;
+    return InstalledService<IPlayerPrefs>::Or(builtIn);
 }
 
 IPlayerPrefs* PlayerPrefs::SetCurrent(IPlayerPrefs* store)
 {
-    IPlayerPrefs* previous = installed;
-    installed = store;
-    return previous;
+    return InstalledService<IPlayerPrefs>::Install(store);
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/platform/Resources.h"
 
+#include "engine/core/InstalledService.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AudioFileDecoder.h"
 
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Resources* installed = nullptr;
 
 // Whether `path` stays inside the assets folder: relative, and no ".." or empty step.
 bool IsSafe(std::string_view path)
@@ -122,8 +122,7 @@ Resources::~Resources()
     // Whoever still waits on a request sees it end with nothing rather than wait forever.
     for (const auto& request : pending)
         request->Abandon();
-    if (installed == this)
-        installed = nullptr;
+    InstalledService<Resources>::Forget(this);
 }
 
 fs::path Resources::ResolveRoot(const fs::path& explicitRoot)
@@ -252,17 +251,15 @@ void Resources::AdvanceFrame()
 
 Resources& Resources::Current()
 {
-    if (installed != nullptr)
-        return *installed;
+    if (auto* service = InstalledService<Resources>::Get())
+        return *service;
     static Resources builtIn(ResolveRoot({}));
     return builtIn;
 }
 
 Resources* Resources::SetCurrent(Resources* resources)
 {
-    Resources* previous = installed;
-    installed = resources;
-    return previous;
+    return InstalledService<Resources>::Install(resources);
 }
 
 } // namespace Engine

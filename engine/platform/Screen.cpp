@@ -1,14 +1,10 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/core/InstalledService.h"
+
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-
-Screen* installed = nullptr;
-
-} // namespace
 
 Screen::Screen(int width, int height, float dpi)
     : width(std::max(width, 1))
@@ -50,14 +46,12 @@ void Screen::SetSafeArea(const PixelRect& area)
 Screen& Screen::Current()
 {
     static Screen builtIn(1280, 720, 96.0F);
-    return installed != nullptr ? *installed : builtIn;
+    return InstalledService<Screen>::Or(builtIn);
 }
 
 Screen* Screen::SetCurrent(Screen* screen)
 {
-    Screen* previous = installed;
-    installed = screen;
-    return previous;
+    return InstalledService<Screen>::Install(screen);
 }
 
 } // namespace Engine

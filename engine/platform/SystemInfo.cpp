@@ -1,12 +1,8 @@
 #include "engine/platform/SystemInfo.h"
 
+#include "engine/core/InstalledService.h"
+
 namespace Engine {
-
-namespace {
-
-SystemInfo* installed = nullptr;
-
-} // namespace
 
 SystemInfo::SystemInfo(DeviceType type, std::string deviceModel)
     : type(type)
@@ -24,14 +20,12 @@ SystemInfo SystemInfo::ForDevice(const std::optional<DeviceSimulation>& device)
 SystemInfo& SystemInfo::Current()
 {
     static SystemInfo builtIn(DeviceType::Desktop, "");
-    return installed != nullptr ? *installed : builtIn;
+    return InstalledService<SystemInfo>::Or(builtIn);
 }
 
 SystemInfo* SystemInfo::SetCurrent(SystemInfo* info)
 {
-    SystemInfo* previous = installed;
-    installed = info;
-    return previous;
+    return InstalledService<SystemInfo>::Install(info);
 }
 
 } // namespace Engine

@@ -1,150 +1,21 @@
 #pragma once
 
-#include "base/Delegate.h"
 #include "base/EventArgs.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
+#include "base/Multicast.h"
 
 namespace Base {
 
-// Identifies one lambda subscription, so that it can be removed again.
-struct Subscription {
-    std::uint64_t id = 0;
-    bool operator==(const Subscription&) const = default;
-};
-
-// A multicast notification with a sender and an argument object.
-//
-// Handlers run in subscription order. Member handlers are added and removed by delegate
-// (`event += Bind<&T::Handle>(this)`, `event -= Bind<&T::Handle>(this)`); a lambda
-// subscription returns a token instead. While the event is being raised, handlers added
-// run from the next raise on, and handlers removed are skipped at once: a handler may
-// unsubscribe itself or others, and an object that unsubscribes as it goes away is never
-// called afterwards.
+// A multicast notification with a sender and an argument object:
+// `event += Bind<&T::Handle>(this)`, `event -= Bind<&T::Handle>(this)`,
+// `auto token = event.Subscribe(lambda)`, `event.Raise(this, args)`. Handlers run in
+// subscription order with Multicast's rules for changes made while raising.
 template <typename Args = EventArgs>
-class Event {
+class Event : public Multicast<void(const void*, const Args&)> {
 public:
-    using Handler = Delegate<void(const void*, const Args&)>;
-    using Function = std::function<void(const void*, const Args&)>;
+    using typename Multicast<void(const void*, const Args&)>::Handler;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-
-    void operator+=(Handler handler) { Add(Entry { handler, nullptr, 0 }); }
-
-    // Removes the most recent subscription of an equal delegate; nothing when there is none.
-    void operator-=(Handler handler)
-    {
-        RemoveLast([&](const Entry& e) { return !e.function && e.handler == handler; });
-    }
-
-    [[nodiscard]] Subscription Subscribe(Function function)
-    {
-        Subscription token { ++lastToken };
-        Add(Entry { Handler {}, std::move(function), token.id });
-        return token;
-    }
-
-    void Unsubscribe(Subscription token)
-    {
-        RemoveLast([&](const Entry& e) { return e.function && e.token == token.id; });
-    }
-
-    void Raise(const void* sender, const Args& args)
-    {
-        const std::size_t count = entries.size();
-        ++raising;
-        struct Leave {
-            Event& event;
-            ~Leave()
-            {
-                if (--event.raising == 0)
-                    event.Settle();
-            }
-        } leave { *this };
-        for (std::size_t index = 0; index < count; ++index) {
-            // Entries never move while raising: additions wait in `pending`.
-            const Entry& entry = entries[index];
-            if (!entry.alive)
-                continue;
-            if (entry.function)
-                entry.function(sender, args);
-            else
-                entry.handler(sender, args);
-        }
-    }
-
-    // The number of live subscriptions.
-    [[nodiscard]] std::size_t Count() const
-    {
-        std::size_t n = 0;
-        for (const auto& e : entries)
-            n += e.alive ? 1 : 0;
-        for (const auto& e : pending)
-            n += e.alive ? 1 : 0;
-        return n;
-    }
-    [[nodiscard]] bool HasHandlers() const { return Count() != 0; }
-
-private:
-    struct Entry {
-        Handler handler;
-        Function function;
-        std::uint64_t token = 0;
-        bool alive = true;
-    };
-
-    void Add(Entry entry)
-    {
-        if (raising > 0)
-            pending.push_back(std::move(entry));
-        else
-            entries.push_back(std::move(entry));
-    }
-
-    template <typename Predicate>
-    void RemoveLast(Predicate matches)
-    {
-        if (RemoveLastIn(pending, matches))
-            return;
-        RemoveLastIn(entries, matches);
-    }
-
-    template <typename Predicate>
-    bool RemoveLastIn(std::vector<Entry>& list, Predicate& matches)
-    {
-        for (std::size_t n = list.size(); n-- > 0;) {
-            if (!list[n].alive || !matches(list[n]))
-                continue;
-            if (raising > 0)
-                list[n].alive = false;
-            else
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(n));
-            return true;
-        }
-        return false;
-    }
-
-    // After the outermost raise: drop removed entries and admit the ones added meanwhile.
-    void Settle()
-    {
-        std::erase_if(entries, [](const Entry& e) { return !e.alive; });
-        for (auto& e : pending) {
-            if (e.alive)
-                entries.push_back(std::move(e));
-        }
-        pending.clear();
-    }
-
-    std::vector<Entry> entries;
-    std::vector<Entry> pending;
-    std::uint64_t lastToken = 0;
-    int raising = 0;
+    void operator+=(Handler handler) { this->Add(handler); }
+    void operator-=(Handler handler) { this->Remove(handler); }
 };
 
 } // namespace Base

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "base/Event.h"
+#include "base/Multicast.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <vector>
+#include <utility>
 
 namespace Engine {
 
@@ -14,31 +14,27 @@ namespace Engine {
 //
 //     button.OnClick().AddListener(Base::Bind<&Presenter::HandleUndoButtonClicked>(presenter));
 //
-// Listeners run in the order they were added; ones added or removed while it is raised
-// take effect from the next raise.
+// Listeners run in the order they were added; while it is raised, ones added run from the
+// next raise and ones removed are skipped at once (a click may tear down other controls).
 class ActionEvent {
 public:
     using Listener = Base::Delegate<void()>;
 
-    void AddListener(Listener listener) { entries.push_back(Entry { listener, {}, 0 }); }
+    void AddListener(Listener listener) { listeners.Add(listener); }
     // Removes the most recent equal delegate.
-    void RemoveListener(Listener listener);
-    [[nodiscard]] Base::Subscription Subscribe(std::function<void()> function);
-    void Unsubscribe(Base::Subscription token);
-    void RemoveAllListeners() { entries.clear(); }
-    [[nodiscard]] std::size_t Count() const { return entries.size(); }
+    void RemoveListener(Listener listener) { listeners.Remove(listener); }
+    [[nodiscard]] Base::Subscription Subscribe(std::function<void()> function)
+    {
+        return listeners.Subscribe(std::move(function));
+    }
+    void Unsubscribe(Base::Subscription token) { listeners.Unsubscribe(token); }
+    void RemoveAllListeners() { listeners.Clear(); }
+    [[nodiscard]] std::size_t Count() const { return listeners.Count(); }
 
-    void Invoke();
+    void Invoke() { listeners.Raise(); }
 
 private:
-    struct Entry {
-        Listener listener;
-        std::function<void()> function;
-        std::uint64_t token;
-    };
-
-    std::vector<Entry> entries;
-    std::uint64_t lastToken = 0;
+    Base::Multicast<void()> listeners;
 };
 
 } // namespace Engine

@@ -133,3 +133,23 @@ TEST(Event, LambdaMayUnsubscribeItselfAndRaiseRecursively)
     event.Raise(nullptr, Args { 2 });
     EXPECT_EQ(calls, 3);
 }
+
+TEST(Multicast, ClearWhileRaisedSkipsTheRestAndLeavesItEmpty)
+{
+    Base::Multicast<void()> list;
+    int calls = 0;
+    auto first = list.Subscribe([&] {
+        ++calls;
+        list.Clear();
+        auto late = list.Subscribe([&] { calls += 100; }); // added after the clear: kept
+        (void)late;
+    });
+    auto second = list.Subscribe([&] { calls += 10; });
+    (void)first;
+    (void)second;
+    list.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list.Count(), 1U);
+    list.Raise();
+    EXPECT_EQ(calls, 101);
+}

@@ -26,8 +26,9 @@ class Multicast;
 // removal can be written with a freshly made delegate; a lambda subscription returns a
 // token instead. While it is being raised, handlers added run from the next raise on, and
 // handlers removed are skipped at once: a handler may unsubscribe itself or others, and an
-// object that unsubscribes as it goes away is never called afterwards. Raising allocates
-// nothing.
+// object that unsubscribes as it goes away is never called afterwards. A handler may even
+// destroy the list itself (a click that tears down its own button): the raise then ends
+// without touching it. Raising allocates nothing.
 template <typename... A>
 class Multicast<void(A...)> {
 public:
@@ -37,6 +38,11 @@ public:
     Multicast() = default;
     Multicast(const Multicast&) = delete;
     Multicast& operator=(const Multicast&) = delete;
+    ~Multicast()
+    {
+        for (RaiseGuard* guard = guards; guard != nullptr; guard = guard->outer)
+            guard->destroyed = true;
+    }
 
     void Add(Handler handler) { Append(Entry { handler, nullptr, 0 }); }
 
@@ -70,15 +76,21 @@ public:
     void Raise(A... args)
     {
         const std::size_t count = entries.size();
+        RaiseGuard guard { false, guards };
+        guards = &guard;
         ++raising;
         struct Leave {
-            Multicast& list;
+            Multicast* list;
+            RaiseGuard& guard;
             ~Leave()
             {
-                if (--list.raising == 0)
-                    list.Settle();
+                if (guard.destroyed)
+                    return;
+                list->guards = guard.outer;
+                if (--list->raising == 0)
+                    list->Settle();
             }
-        } leave { *this };
+        } leave { this, guard };
         for (std::size_t index = 0; index < count; ++index) {
             // Entries never move while raising: additions wait in `pending`.
             const Entry& entry = entries[index];
@@ -88,6 +100,8 @@ public:
                 entry.function(args...);
             else
                 entry.handler(args...);
+            if (guard.destroyed)
+                return;
         }
     }
 
@@ -104,6 +118,12 @@ public:
     [[nodiscard]] bool HasHandlers() const { return Count() != 0; }
 
 private:
+    // One per raise in progress (raises nest), told when the list is destroyed under it.
+    struct RaiseGuard {
+        bool destroyed;
+        RaiseGuard* outer;
+    };
+
     struct Entry {
         Handler handler;
         Function function;
@@ -157,6 +177,7 @@ private:
     std::vector<Entry> pending;
     std::uint64_t lastToken = 0;
     int raising = 0;
+    RaiseGuard* guards = nullptr;
 };
 
 } // namespace Base

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,4 +153,20 @@ TEST(Multicast, ClearWhileRaisedSkipsTheRestAndLeavesItEmpty)
     EXPECT_EQ(list.Count(), 1U);
     list.Raise();
     EXPECT_EQ(calls, 101);
+}
+
+TEST(Multicast, AHandlerMayDestroyTheListItIsCalledFrom)
+{
+    auto list = std::make_unique<Base::Multicast<void()>>();
+    int calls = 0;
+    auto destroyer = list->Subscribe([&] {
+        ++calls;
+        list.reset();
+    });
+    auto later = list->Subscribe([&] { calls += 10; });
+    (void)destroyer;
+    (void)later;
+    list->Raise(); // must not touch the destroyed list (the sanitizer build checks)
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list, nullptr);
 }

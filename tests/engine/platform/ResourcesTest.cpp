@@ -55,30 +55,41 @@ void PutLittle(std::string& out, std::uint32_t value, int bytes)
         out.push_back(static_cast<char>((value >> (8 * n)) & 0xFFU));
 }
 
-// A PCM WAV file; `samples` are written at `bits` (8: unsigned, 16: signed).
-std::string Wav(int channels, int rate, int bits, const std::vector<int>& samples)
+// A PCM WAV file whose header states `channels`, `rate`, `bits` and a data chunk of
+// `statedBytes` bytes, followed by `data` as it is.
+std::string WavFile(std::uint32_t channels, std::uint32_t rate, std::uint32_t bits, std::uint32_t statedBytes,
+    const std::string& data)
 {
-    const auto bytesPerSample = static_cast<std::uint32_t>(bits / 8);
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size()) * bytesPerSample;
+    const std::uint32_t blockAlign = channels * bits / 8;
     std::string out = "RIFF";
-    PutLittle(out, 36 + dataBytes, 4);
+    PutLittle(out, 36 + statedBytes, 4);
     out += "WAVEfmt ";
     PutLittle(out, 16, 4);
     PutLittle(out, 1, 2);
-    PutLittle(out, static_cast<std::uint32_t>(channels), 2);
-    PutLittle(out, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(out, static_cast<std::uint32_t>(rate * channels) * bytesPerSample, 4);
-    PutLittle(out, static_cast<std::uint32_t>(channels) * bytesPerSample, 2);
-    PutLittle(out, static_cast<std::uint32_t>(bits), 2);
+    PutLittle(out, channels, 2);
+    PutLittle(out, rate, 4);
+    PutLittle(out, rate * blockAlign, 4);
+    PutLittle(out, blockAlign, 2);
+    PutLittle(out, bits, 2);
     out += "data";
-    PutLittle(out, dataBytes, 4);
-    for (const int sample : samples)
-        PutLittle(out, static_cast<std::uint32_t>(sample), static_cast<int>(bytesPerSample));
-    return out;
+    PutLittle(out, statedBytes, 4);
+    return out + data;
 }
 
-// An Ogg Vorbis file of a mono 440 Hz tone.
-void WriteOgg(const std::filesystem::path& file, int rate, int frames)
+// A PCM WAV file; `samples` are written at `bits` (8: unsigned, 16: signed).
+std::string Wav(int channels, int rate, int bits, const std::vector<int>& samples)
+{
+    const auto bytesPerSample = bits / 8;
+    std::string data;
+    for (const int sample : samples)
+        PutLittle(data, static_cast<std::uint32_t>(sample), bytesPerSample);
+    return WavFile(static_cast<std::uint32_t>(channels), static_cast<std::uint32_t>(rate),
+        static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(data.size()), data);
+}
+
+// An Ogg Vorbis file of a mono 440 Hz tone; a `statedRate` other than 0 replaces the rate
+// in the stream's header, as a damaged file would.
+void WriteOgg(const std::filesystem::path& file, int rate, int frames, std::uint32_t statedRate = 0)
 {
     std::ofstream out(file, std::ios::binary);
     auto writePage = [&](const ogg_page& page) {
@@ -98,6 +109,11 @@ void WriteOgg(const std::filesystem::path& file, int rate, int frames)
     ogg_stream_init(&stream, 1);
     ogg_packet header, headerComment, headerCode;
     vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    if (statedRate != 0) {
+        // The identification header: type, "vorbis", version, channels, then the rate.
+        for (int n = 0; n < 4; ++n)
+            header.packet[12 + n] = static_cast<unsigned char>(statedRate >> (8 * n));
+    }
     ogg_stream_packetin(&stream, &header);
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
@@ -231,6 +247,53 @@ TEST_F(ResourcesTest, WavClipsBecomeSigned16BitPcmWithTheirLength)
             EXPECT_NEAR(clip->Samples()[n], c.decoded[n], 1) << c.name << " sample " << n;
         EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.stored.size() / static_cast<std::size_t>(c.channels)) / c.rate);
     }
+}
+
+TEST_F(ResourcesTest, OddOrDamagedSoundFilesGiveTheWholeFramesTheyHoldOrNone)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int frames; // -1: none, with a warning
+    };
+    const std::string four(4, '\x01');
+    const Case cases[] = {
+        { "EmptyData", WavFile(1, 8000, 16, 0, ""), 0 },
+        { "OneByteOf16Bit", WavFile(1, 8000, 16, 1, "\x01"), 0 },
+        { "DataPastTheEnd", WavFile(1, 8000, 16, 1000, std::string(6, '\x01')), 3 },
+        { "HalfASample", WavFile(1, 8000, 16, 5, std::string(5, '\x01')), 2 },
+        { "HalfAFrame", WavFile(2, 8000, 16, 6, std::string(6, '\x01')), 1 },
+        { "EmptyEightBit", WavFile(1, 8000, 8, 0, ""), 0 },
+        { "NoChannels", WavFile(0, 8000, 16, 4, four), -1 },
+        { "NoRate", WavFile(1, 0, 16, 4, four), -1 },
+        { "RateBeyondAnInt", WavFile(1, 0x90000000U, 16, 4, four), -1 },
+        { "HeaderOnly", WavFile(1, 8000, 16, 4, four).substr(0, 20), -1 },
+    };
+    for (const Case& c : cases)
+        scratch.Write(std::filesystem::path("assets/Sounds") / (std::string(c.name) + ".wav"), c.bytes);
+    Resources resources(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const auto clip = resources.LoadAudioClip(std::string("Sounds/") + c.name);
+        if (c.frames < 0) {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.name));
+            continue;
+        }
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Frames(), static_cast<std::size_t>(c.frames));
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST_F(ResourcesTest, AnOggStreamWithARateNoClipCanHoldIsRefused)
+{
+    std::filesystem::create_directories(root / "Music");
+    WriteOgg(root / "Music/Rate.ogg", 44100, 4410, 0xC0000000U);
+    Resources resources(root);
+    EXPECT_EQ(resources.LoadAudioClip("Music/Rate"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rate.ogg"));
 }
 
 TEST_F(ResourcesTest, OggClipsAreDecodedAndWavIsPreferredWhenBothExist)

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Engine;
@@ -48,6 +50,85 @@ void WritePng(const std::filesystem::path& file, int width, int height)
     SDL_FreeSurface(surface);
     ASSERT_EQ(saved, 0) << SDL_GetError();
 }
+
+void PutBig(std::string& out, std::uint32_t value)
+{
+    for (int n = 3; n >= 0; --n)
+        out.push_back(static_cast<char>((value >> (8 * n)) & 0xFFU));
+}
+
+std::uint32_t Crc32(std::string_view bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// The start of a PNG file: signature and a well-formed header chunk declaring
+// `width` x `height` in 8-bit RGBA, then a few bytes of image data that end too soon.
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string header = "IHDR";
+    PutBig(header, width);
+    PutBig(header, height);
+    header += std::string { 8, 6, 0, 0, 0 };
+    std::string out = "\x89PNG\r\n\x1A\n";
+    PutBig(out, 13);
+    out += header;
+    PutBig(out, Crc32(header));
+    const std::string data = "IDAT\x78\x9C\x63";
+    PutBig(out, 3);
+    out += data;
+    PutBig(out, Crc32(data));
+    return out;
+}
+
+// While alive, records the largest allocation SDL and its image decoder ask for, and
+// refuses any above `limit`, so a test of a huge picture never takes the memory.
+class SdlAllocationWatch {
+public:
+    explicit SdlAllocationWatch(std::size_t limit)
+    {
+        SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
+        state = { limit, 0 };
+        SDL_SetMemoryFunctions(&Malloc, &Calloc, &Realloc, original.free);
+    }
+    ~SdlAllocationWatch() { SDL_SetMemoryFunctions(original.malloc, original.calloc, original.realloc, original.free); }
+    SdlAllocationWatch(const SdlAllocationWatch&) = delete;
+    SdlAllocationWatch& operator=(const SdlAllocationWatch&) = delete;
+
+    [[nodiscard]] static std::size_t Largest() { return state.largest; }
+
+private:
+    static bool Allowed(std::size_t size)
+    {
+        state.largest = std::max(state.largest, size);
+        return size <= state.limit;
+    }
+    static void* Malloc(std::size_t size) { return Allowed(size) ? original.malloc(size) : nullptr; }
+    static void* Calloc(std::size_t count, std::size_t size)
+    {
+        return count <= state.limit && Allowed(count * size) ? original.calloc(count, size) : nullptr;
+    }
+    static void* Realloc(void* block, std::size_t size) { return Allowed(size) ? original.realloc(block, size) : nullptr; }
+
+    struct Functions {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+    };
+    struct State {
+        std::size_t limit;
+        std::size_t largest;
+    };
+    static inline Functions original {};
+    static inline State state {};
+};
 
 void PutLittle(std::string& out, std::uint32_t value, int bytes)
 {
@@ -167,6 +248,31 @@ TEST_F(ResourcesTest, PictureIsDecodedAtItsNativeSize)
         for (int x = 0; x < 5; ++x)
             ASSERT_EQ(picture->PixelAt(x, y), PatternAt(x, y)) << x << "," << y;
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourcesTest, PicturesOverTheSizeBoundAreRefusedBeforeDecoding)
+{
+    // As large as accepted, then one more on either side.
+    WritePng(root / "Big/0-Largest.png", 8192, 2);
+    WritePng(root / "Big/1-Wide.png", 8193, 1);
+    WritePng(root / "Big/2-Tall.png", 1, 8193);
+    // Only a header: decoding it would take 1.6 GB before finding the pixels missing.
+    scratch.Write("assets/Big/3-Huge.png", PngHeader(20000, 20000));
+    Resources resources(root);
+
+    const SdlAllocationWatch watch(std::size_t { 64 } << 20);
+    EXPECT_EQ(resources.LoadPicture("Big/3-Huge"), nullptr);
+    EXPECT_LT(SdlAllocationWatch::Largest(), std::size_t { 1 } << 20);
+    const auto pictures = resources.LoadAllPictures("Big");
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0]->Name(), "0-Largest");
+    EXPECT_EQ(pictures[0]->Width(), 8192);
+
+    // The huge one twice: alone, then with its folder.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4U);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+    for (const char* refused : { "8193x1", "1x8193", "20000x20000" })
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, refused)) << refused;
 }
 
 TEST_F(ResourcesTest, AllPicturesOfAFolderComeInNameOrder)

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The built-in one, once Current() has made it.
+Resources* madeBuiltIn = nullptr;
 
 // Whether `path` stays inside the assets folder: relative, and no ".." or empty step.
 bool IsSafe(std::string_view path)
@@ -172,6 +174,8 @@ Resources::~Resources()
     for (const auto& request : pending)
         request->Abandon();
     InstalledService<Resources>::Forget(this);
+    if (madeBuiltIn == this)
+        madeBuiltIn = nullptr;
 }
 
 fs::path Resources::ResolveRoot(const fs::path& explicitRoot)
@@ -303,7 +307,15 @@ Resources& Resources::Current()
     if (auto* service = InstalledService<Resources>::Get())
         return *service;
     static Resources builtIn(ResolveRoot({}));
+    madeBuiltIn = &builtIn;
     return builtIn;
+}
+
+Resources* Resources::CurrentIfMade()
+{
+    if (auto* service = InstalledService<Resources>::Get())
+        return service;
+    return madeBuiltIn;
 }
 
 Resources* Resources::SetCurrent(Resources* resources)

@@ -8,7 +8,6 @@
 #include "app/PlatformServices.h"
 #include "app/SelfPlay.h"
 #include "engine/core/World.h"
-#include "engine/sdl/FontFiles.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
@@ -54,9 +53,6 @@ int RunDemo(const CommandLine& line)
         FitDevice(*line.device, settings.width, settings.height);
     settings.renderer = line.renderer;
     settings.screen = services.ScreenFollowsWindow() ? &services.GetScreen() : nullptr;
-    const Engine::FontFiles fonts = Engine::FontFiles::Find(services.Assets().Root());
-    settings.regularFont = fonts.regular;
-    settings.boldFont = fonts.bold;
 
     Engine::World world;
     // The services outlive the world, so they need not unregister.

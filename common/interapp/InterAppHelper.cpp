@@ -19,6 +19,10 @@ void InterAppHelper::OpenAppLink(const InterAppLink& link)
     InterAppHelperAndroid::OpenAppLink(link);
 }
 
+void InterAppHelper::OpenApp(KorvanelGamesAppNumber /*app*/)
+{
+}
+
 std::string InterAppHelper::GetPackageName(KorvanelGamesAppNumber app)
 {
     switch (app) {

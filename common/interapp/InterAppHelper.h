@@ -14,6 +14,9 @@ struct InterAppHelper {
     // The app's Android package identifier. Throws Base::InvalidOperationException for an
     // app without one (Mobrack) and for a number that is no app.
     static std::string GetPackageName(App::KorvanelGamesAppNumber app);
+    // Does nothing, for any number: the maker's apps are reached through their store pages
+    // (InterApp::OpenApp).
+    static void OpenApp(App::KorvanelGamesAppNumber app);
 };
 
 } // namespace Korvanel::Common::InterApp

@@ -1,10 +1,36 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Engine {
+
+void HeadlessBackend::Attach(World& world)
+{
+    attached = &world;
+    world.SetBackend(this);
+    Follow(world);
+}
+
+void HeadlessBackend::SetScreenSize(Vector2 pixels)
+{
+    screen = pixels;
+    if (attached != nullptr)
+        Follow(*attached);
+}
+
+void HeadlessBackend::Follow(World& world) const
+{
+    world.SetScreenSize(screen);
+    Screen& current = Screen::Current();
+    const auto width = static_cast<int>(std::lround(screen.x));
+    const auto height = static_cast<int>(std::lround(screen.y));
+    if (current.Width() != width || current.Height() != height)
+        current.SetSize(width, height);
+}
 
 void HeadlessBackend::Queue(std::function<void(InputState&)> event, int framesFromNow)
 {
@@ -28,7 +54,8 @@ void HeadlessBackend::QueueClick(Vector2 pixels)
 
 void HeadlessBackend::PollInput(World& world)
 {
-    world.SetScreenSize(screen);
+    // Also for a screen installed since the last frame.
+    Follow(world);
     if (script.empty())
         return;
     // In the order they were queued; ones queued meanwhile wait for a later frame.

@@ -11,8 +11,8 @@
 
 namespace Engine {
 
-// A backend without a window: a fixed screen size, nothing drawn, and input that a test or
-// tool scripts ahead of time, frame by frame.
+// A backend without a window: a screen of a set size, nothing drawn, and input that a test
+// or tool scripts ahead of time, frame by frame.
 class HeadlessBackend final : public IBackend {
 public:
     explicit HeadlessBackend(Vector2 screenPixels = { 1080.0F, 1920.0F })
@@ -20,7 +20,13 @@ public:
     {
     }
 
-    void SetScreenSize(Vector2 pixels) { screen = pixels; }
+    // Becomes `world`'s backend; the world's screen size and Screen::Current()'s are this
+    // one's from now on, before any frame runs.
+    void Attach(World& world);
+    [[nodiscard]] Vector2 ScreenSize() const { return screen; }
+    // Takes effect at once on the attached world and on Screen::Current(), as a window
+    // resized by hand would on the next frame.
+    void SetScreenSize(Vector2 pixels);
 
     // Reports `event` into the input of the frame `framesFromNow` after the next one (0: the
     // next frame).
@@ -41,7 +47,11 @@ private:
         std::function<void(InputState&)> event;
     };
 
+    // Brings the world's screen size and Screen::Current()'s in line with this one.
+    void Follow(World& world) const;
+
     Vector2 screen;
+    World* attached = nullptr;
     std::vector<Scripted> script;
     std::int64_t framesRendered = 0;
 };

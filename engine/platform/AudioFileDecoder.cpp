@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -33,17 +34,28 @@ std::shared_ptr<const AudioClip> AudioFileDecoder::DecodeWav(
         error = SDL_GetError();
         return nullptr;
     }
-    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(converted.data(), buffer, length);
-    cvt.buf = converted.data();
-    cvt.len = static_cast<int>(length);
-    if (built == 1 && SDL_ConvertAudio(&cvt) != 0) {
-        error = SDL_GetError();
+    // The converter counts bytes in an int, widening up to len_mult times.
+    const auto growth = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    if (static_cast<std::size_t>(length) > static_cast<std::size_t>(std::numeric_limits<int>::max()) / growth) {
+        error = "the sound is too long";
         return nullptr;
     }
-    const std::size_t bytes = built == 1 ? static_cast<std::size_t>(cvt.len_cvt) : length;
+    // An empty data chunk comes back as no buffer at all: a clip without frames.
+    std::vector<Uint8> converted(buffer, buffer + length);
+    converted.resize(static_cast<std::size_t>(length) * growth);
+    std::size_t bytes = length;
+    if (built == 1 && length > 0) {
+        cvt.buf = converted.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        bytes = static_cast<std::size_t>(cvt.len_cvt);
+    }
     std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
-    std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(std::int16_t));
+    if (!samples.empty())
+        std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(std::int16_t));
     return std::make_shared<const AudioClip>(std::move(name), spec.channels, static_cast<int>(spec.freq), std::move(samples));
 }
 
@@ -61,7 +73,7 @@ std::shared_ptr<const AudioClip> AudioFileDecoder::DecodeOgg(
     } clear { &vorbis };
 
     const vorbis_info* info = ov_info(&vorbis, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
+    if (info == nullptr || info->channels <= 0 || info->rate <= 0 || info->rate > std::numeric_limits<int>::max()) {
         error = "the Ogg Vorbis stream has no usable format";
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,6 +23,15 @@ std::filesystem::path Absolute(const std::filesystem::path& path)
     std::error_code error;
     auto absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal();
+}
+
+// Folders whose failure is in the log already: the app, the preferences and the analytics
+// log (at every event) all ask for the same folder, and one line says it. Main thread only,
+// as every caller.
+std::set<std::filesystem::path>& Reported()
+{
+    static std::set<std::filesystem::path> folders;
+    return folders;
 }
 
 std::string HomeOfUser()
@@ -60,15 +70,18 @@ DataFolder::DataFolder(std::string_view explicitSetting, const Environment& envi
 bool DataFolder::Create(const std::filesystem::path& folder)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error))
-        return true;
-    std::filesystem::create_directories(folder, error);
-    std::error_code check;
-    if (error || !std::filesystem::is_directory(folder, check)) {
-        Log::Error("DataFolder: cannot create " + folder.string() + ": "
-            + (error ? error.message() : std::string("not a folder")));
-        return false;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        std::error_code check;
+        if (error || !std::filesystem::is_directory(folder, check)) {
+            if (Reported().insert(folder).second)
+                Log::Error("DataFolder: cannot create " + folder.string() + ": "
+                    + (error ? error.message() : std::string("not a folder")));
+            return false;
+        }
     }
+    // A folder that fails again after being made is news again.
+    Reported().erase(folder);
     return true;
 }
 

@@ -27,7 +27,8 @@ public:
     // A file of the folder; does not create anything.
     [[nodiscard]] std::filesystem::path File(std::string_view name) const { return path / name; }
 
-    // Creates `folder` and its parents when missing; logs and returns false when it cannot.
+    // Creates `folder` and its parents when missing; returns false when it cannot, and logs
+    // why the first time (again only after the folder has been made in between).
     static bool Create(const std::filesystem::path& folder);
 
 private:

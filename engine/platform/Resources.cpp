@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 namespace Engine {
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The built-in one, once Current() has made it.
+Resources* madeBuiltIn = nullptr;
 
 // Whether `path` stays inside the assets folder: relative, and no ".." or empty step.
 bool IsSafe(std::string_view path)
@@ -64,9 +68,56 @@ std::optional<fs::path> Find(const fs::path& root, std::string_view path, std::s
     return std::nullopt;
 }
 
+// The largest picture side accepted. A PNG header may declare any size and the decoder
+// allocates the whole picture before reading its pixels, so the size is checked first.
+constexpr std::uint32_t MaxPictureSide = 8192;
+
+std::uint32_t BigEndian32(const std::uint8_t* bytes)
+{
+    return (static_cast<std::uint32_t>(bytes[0]) << 24) | (static_cast<std::uint32_t>(bytes[1]) << 16)
+        | (static_cast<std::uint32_t>(bytes[2]) << 8) | static_cast<std::uint32_t>(bytes[3]);
+}
+
+// Reads the PNG signature and the header chunk from `in` and leaves it at the start again;
+// false, with a warning, for anything that is not a PNG of an accepted size.
+bool CheckPngHeader(SDL_RWops* in, const fs::path& file)
+{
+    static constexpr std::array<std::uint8_t, 16> start { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+        0, 0, 0, 13, 'I', 'H', 'D', 'R' };
+    std::array<std::uint8_t, 24> header {};
+    const bool read = SDL_RWread(in, header.data(), 1, header.size()) == header.size();
+    if (!read || !std::equal(start.begin(), start.end(), header.begin())) {
+        Log::Warning("Cannot decode picture " + file.string() + ": not a PNG file");
+        return false;
+    }
+    const std::uint32_t width = BigEndian32(header.data() + 16);
+    const std::uint32_t height = BigEndian32(header.data() + 20);
+    if (width > MaxPictureSide || height > MaxPictureSide) {
+        Log::Warning("Picture " + file.string() + " is " + std::to_string(width) + "x" + std::to_string(height)
+            + ", more than " + std::to_string(MaxPictureSide) + " on a side; not loaded");
+        return false;
+    }
+    if (SDL_RWseek(in, 0, RW_SEEK_SET) != 0) {
+        Log::Warning("Cannot read picture " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<const Picture> DecodePicture(const fs::path& file, std::string name)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    // One open file for the check and the decoding, so the checked file is the decoded one.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (in == nullptr) {
+        Log::Warning("Cannot read picture " + file.string() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    if (!CheckPngHeader(in, file)) {
+        SDL_RWclose(in);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadPNG_RW(in);
+    SDL_RWclose(in);
     if (loaded == nullptr) {
         Log::Warning("Cannot decode picture " + file.string() + ": " + SDL_GetError());
         return nullptr;
@@ -123,6 +174,8 @@ Resources::~Resources()
     for (const auto& request : pending)
         request->Abandon();
     InstalledService<Resources>::Forget(this);
+    if (madeBuiltIn == this)
+        madeBuiltIn = nullptr;
 }
 
 fs::path Resources::ResolveRoot(const fs::path& explicitRoot)
@@ -254,7 +307,15 @@ Resources& Resources::Current()
     if (auto* service = InstalledService<Resources>::Get())
         return *service;
     static Resources builtIn(ResolveRoot({}));
+    madeBuiltIn = &builtIn;
     return builtIn;
+}
+
+Resources* Resources::CurrentIfMade()
+{
+    if (auto* service = InstalledService<Resources>::Get())
+        return service;
+    return madeBuiltIn;
 }
 
 Resources* Resources::SetCurrent(Resources* resources)

@@ -59,6 +59,9 @@ public:
 
     // The one installed last, or one over ResolveRoot({}) made on first use.
     static Resources& Current();
+    // The same when there is one already, else null: for a frame loop that advances the
+    // current one without making the built-in one (and its warnings) before it is used.
+    static Resources* CurrentIfMade();
     // Installs `resources` (not owned; nullptr goes back to the built-in one); returns the
     // previous one.
     static Resources* SetCurrent(Resources* resources);

@@ -33,6 +33,12 @@ bool IsDamage(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The file, its folder (no journal can be made) or the database's format refuses writing.
+bool IsReadOnly(int code)
+{
+    return (code & 0xff) == SQLITE_READONLY;
+}
+
 std::string Quoted(std::string_view key)
 {
     return "\"" + std::string(key) + "\"";
@@ -91,13 +97,8 @@ void SqlitePlayerPrefs::DeleteKey(std::string_view key)
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(remove);
     sqlite3_reset(remove);
-    if (rc == SQLITE_DONE)
-        return;
-    if (IsDamage(rc)) {
-        Rebuild();
-        return;
-    }
-    Log::Error("PlayerPrefs: could not delete " + Quoted(key) + " from " + file.string() + ": " + LastError());
+    if (rc != SQLITE_DONE)
+        WriteFailed(rc, "could not delete " + Quoted(key) + " from ");
 }
 
 void SqlitePlayerPrefs::Write(std::string_view key, const MemoryPlayerPrefs::Value& value)
@@ -107,11 +108,24 @@ void SqlitePlayerPrefs::Write(std::string_view key, const MemoryPlayerPrefs::Val
     values.Set(key, value);
     if (db == nullptr || Upsert(key, value))
         return;
-    if (IsDamage(sqlite3_extended_errcode(db))) {
+    WriteFailed(sqlite3_extended_errcode(db), "could not save " + Quoted(key) + " to ");
+}
+
+void SqlitePlayerPrefs::WriteFailed(int code, const std::string& what)
+{
+    if (IsDamage(code)) {
         Rebuild();
         return;
     }
-    Log::Error("PlayerPrefs: could not save " + Quoted(key) + " to " + file.string() + ": " + LastError());
+    if (IsReadOnly(code)) {
+        // Every later write would fail the same way: stop writing, once, and keep the values
+        // in memory.
+        Log::Error("PlayerPrefs: " + file.string() + " can no longer be written (" + LastError()
+            + "); preferences are kept in memory for the rest of this run");
+        Close();
+        return;
+    }
+    Log::Error("PlayerPrefs: " + what + file.string() + ": " + LastError());
 }
 
 bool SqlitePlayerPrefs::Upsert(std::string_view key, const MemoryPlayerPrefs::Value& value)
@@ -153,6 +167,11 @@ void SqlitePlayerPrefs::Open()
             Close();
             MoveAside();
             break;
+        case OpenResult::ReadOnly:
+            Close();
+            Log::Error("PlayerPrefs: " + file.string()
+                + " cannot be written; its preferences are read, and changes are kept in memory for this run only");
+            return;
         case OpenResult::Failed:
             Close();
             Log::Error("PlayerPrefs: preferences are kept in memory for this run only");
@@ -188,6 +207,10 @@ SqlitePlayerPrefs::OpenResult SqlitePlayerPrefs::TryOpen()
             + (checked == SQLITE_OK ? verdict : LastError()));
         return damaged ? OpenResult::Damaged : OpenResult::Failed;
     }
+    // Known only once the check has read the file: the system may refuse writing it, or its
+    // format may be newer than this SQLite writes. Every set would then fail.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return Load() ? OpenResult::ReadOnly : OpenResult::Damaged;
 
     const int setUp = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) == SQLITE_OK
         ? sqlite3_exec(db, schema, nullptr, nullptr, nullptr)

@@ -20,7 +20,9 @@ namespace Engine {
 // or has a foreign layout is logged, moved aside as "<file>.broken-<UTC time>" and replaced
 // by a fresh one (after a damage found while running, with every value known so far
 // written back). When no file can be used at all (the folder cannot be made, the disk
-// refuses), the error is logged and the store keeps its values in memory for this run.
+// refuses), the error is logged and the store keeps its values in memory for this run. A
+// file that can be read but not written gives its values and, logged once, keeps every
+// change in memory for this run; so does a file that stops taking writes while running.
 class SqlitePlayerPrefs final : public IPlayerPrefs {
 public:
     static constexpr std::string_view FileName = "prefs.sqlite3";
@@ -51,12 +53,13 @@ public:
     // Everything is on disk already; nothing to do.
     void Save() override { }
 
-    // Whether the values are being kept in the file (false: in memory only, after an error).
+    // Whether the values are being kept in the file (false: in memory only, after an error
+    // or for a file that cannot be written).
     [[nodiscard]] bool IsPersistent() const { return db != nullptr; }
     [[nodiscard]] const std::filesystem::path& File() const { return file; }
 
 private:
-    enum class OpenResult { Opened, Damaged, Failed };
+    enum class OpenResult { Opened, ReadOnly, Damaged, Failed };
 
     void Open();
     OpenResult TryOpen();
@@ -64,7 +67,7 @@ private:
     void Close();
     void MoveAside();
     void Write(std::string_view key, const MemoryPlayerPrefs::Value& value);
-    void Remove(std::string_view key);
+    void WriteFailed(int code, const std::string& what);
     // After damage found while running: a fresh file with every value known.
     void Rebuild();
     bool WriteAll();

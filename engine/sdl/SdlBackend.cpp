@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/text/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,8 +28,7 @@ namespace {
 
 SdlBackend::SdlBackend(const Settings& settings)
     : kind(settings.renderer)
-    , labels(settings.regularFont, settings.boldFont)
-    , painter(labels)
+    , painter(settings.text != nullptr ? *settings.text : TextLayout::Current())
     , screen(settings.screen)
 {
     // The software path draws into the window's own pixels (shared memory on X11), which
@@ -76,7 +76,6 @@ SdlBackend::SdlBackend(const Settings& settings)
 SdlBackend::~SdlBackend()
 {
     DestroyRenderer();
-    labels.SetRenderer(nullptr);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

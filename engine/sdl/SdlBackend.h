@@ -3,7 +3,6 @@
 #include "engine/core/IBackend.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/sdl/TextCache.h"
 #include "engine/sdl/UiRenderer.h"
 
 #include <chrono>
@@ -19,6 +18,7 @@ struct SDL_Window;
 namespace Engine {
 
 class Screen;
+class TextLayout;
 
 enum class RendererKind { Software, OpenGL };
 
@@ -38,14 +38,15 @@ public:
         int width = 0;
         int height = 0;
         RendererKind renderer = RendererKind::Software;
-        std::filesystem::path regularFont;
-        std::filesystem::path boldFont;
+        // Lays out the labels; not owned. None uses TextLayout::Current().
+        TextLayout* text = nullptr;
         Color background = Color::Black();
         // Kept in step with the window when given; not owned.
         Screen* screen = nullptr;
     };
 
-    // Throws InvalidOperationException with SDL's reason when there is no window to be had.
+    // Throws InvalidOperationException with SDL's reason when there is no window to be had,
+    // or naming the font when there are no label faces.
     explicit SdlBackend(const Settings& settings);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -77,7 +78,6 @@ private:
     SDL_Renderer* renderer = nullptr;
     // The OpenGL renderer's lasting picture.
     SDL_Texture* target = nullptr;
-    TextCache labels;
     UiRenderer painter;
     Screen* screen;
     int pixelWidth = 0;

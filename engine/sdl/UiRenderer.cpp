@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/sdl/TextCache.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,7 +17,7 @@ namespace Engine {
 
 namespace {
 
-// Textures and labels not drawn for this many frames are freed.
+// Textures, labels and layouts not drawn for this many frames are freed.
 constexpr std::uint64_t KeepFrames = 120;
 
 std::uint8_t Byte(float v)
@@ -46,8 +46,9 @@ Vertical VerticalOf(TextAnchor a)
 
 } // namespace
 
-UiRenderer::UiRenderer(TextCache& labelCache)
-    : labels(&labelCache)
+UiRenderer::UiRenderer(TextLayout& textLayout)
+    : text(&textLayout)
+    , labels(textLayout)
 {
     commands.reserve(512);
     previous.reserve(512);
@@ -57,7 +58,7 @@ void UiRenderer::SetRenderer(SDL_Renderer* value)
 {
     renderer = value;
     pictures.SetRenderer(value);
-    labels->SetRenderer(value);
+    labels.SetRenderer(value);
     previous.clear();
     fullRedraw = true;
 }
@@ -98,7 +99,8 @@ const DirtyRegion& UiRenderer::Draw(World& world, int pixelWidth, int pixelHeigh
     }
     if (frame % KeepFrames == 0) {
         pictures.Evict(frame - KeepFrames);
-        labels->Evict(frame - KeepFrames);
+        labels.Evict(frame - KeepFrames);
+        text->Sweep();
     }
     return dirty;
 }
@@ -145,18 +147,16 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
             Tint(command, image->GetColor(), alpha);
             if (command.a > 0 && command.bounds.Intersects(screen))
                 commands.push_back(command);
-        } else if (auto* text = dynamic_cast<Text*>(&component)) {
-            if (text->GetText().empty())
+        } else if (auto* label = dynamic_cast<Text*>(&component)) {
+            if (label->GetText().empty())
                 continue;
-            const int pixelSize = static_cast<int>(std::lround(text->FontSize() * scale));
-            const int boxWidth = static_cast<int>(std::lround(rect.width * scale));
-            const TextCache::Label* label = labels->Get(*text, pixelSize, boxWidth, frame);
-            if (label == nullptr)
+            const TextCache::Label* picture = labels.Get(*label, text->Layout(*label, scale, rect.width), frame);
+            if (picture == nullptr)
                 continue;
-            const float w = static_cast<float>(label->width) / scale;
-            const float h = static_cast<float>(label->height) / scale;
+            const float w = static_cast<float>(picture->width) / scale;
+            const float h = static_cast<float>(picture->height) / scale;
             float y = rect.y;
-            switch (VerticalOf(text->Alignment())) {
+            switch (VerticalOf(label->Alignment())) {
             case Vertical::Upper:
                 y = rect.y + rect.height - h;
                 break;
@@ -168,10 +168,10 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
             }
             DrawCommand command;
             command.kind = DrawCommand::Kind::Label;
-            command.texture = label->texture;
-            command.version = label->version;
+            command.texture = picture->texture;
+            command.version = picture->version;
             Place(command, matrix, { rect.x, y, w, h });
-            Tint(command, text->GetColor(), alpha);
+            Tint(command, label->GetColor(), alpha);
             if (command.a > 0 && command.bounds.Intersects(screen))
                 commands.push_back(command);
         }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/sdl/DirtyRegion.h"
 #include "engine/sdl/DrawCommand.h"
+#include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
 #include <cstdint>
@@ -15,17 +16,18 @@ struct SDL_Renderer;
 namespace Engine {
 
 class GameObject;
-class TextCache;
+class TextLayout;
 class World;
 
 // Draws the UI tree onto an SDL renderer whose target keeps its pixels between frames.
 // Each frame it lists what the tree would draw (every root UI surface under the scene root,
 // objects in child order, an object's graphics before its children), compares the list
 // with the last frame's and draws again only the rectangles where something differs, so
-// two pulsing tiles cost two small rectangles, not the whole board.
+// two pulsing tiles cost two small rectangles, not the whole board. Labels are drawn as
+// `text` lays them out, which must outlive the renderer.
 class UiRenderer {
 public:
-    explicit UiRenderer(TextCache& labels);
+    explicit UiRenderer(TextLayout& text);
 
     // Textures belong to a renderer: a new one (or none) empties the caches and makes the
     // next frame a full redraw.
@@ -48,7 +50,8 @@ private:
     void FindChanges();
     void Execute(const DrawCommand& command);
 
-    TextCache* labels;
+    TextLayout* text;
+    TextCache labels;
     TextureCache pictures;
     SDL_Renderer* renderer = nullptr;
     std::vector<DrawCommand> commands;

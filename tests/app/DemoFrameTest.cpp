@@ -7,9 +7,9 @@
 #include "app/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/sdl/FontFiles.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 
 #include <SDL.h>
@@ -64,12 +64,11 @@ void Click(World& world, const char* path)
 // One run of the script; returns the PNG it wrote, read back.
 SurfacePtr RunScript(bool wholeFrames, const std::filesystem::path& png, int& clicks)
 {
-    const FontFiles fonts = FontFiles::Find(QUILLORY_ASSETS_DIR);
+    TextLayout text(FontFiles::Find(QUILLORY_ASSETS_DIR));
     SdlBackend::Settings settings;
     settings.width = Width;
     settings.height = Height;
-    settings.regularFont = fonts.regular;
-    settings.boldFont = fonts.bold;
+    settings.text = &text;
     World world;
     SdlBackend backend(settings);
     world.SetBackend(&backend);

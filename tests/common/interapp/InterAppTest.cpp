@@ -162,3 +162,12 @@ TEST_F(InterAppTest, LikeButtonOpensTheMakersFacebookPage)
                                       "fb://page/" + std::string(Settings::FacebookPageId),
                                   }));
 }
+
+TEST_F(InterAppTest, TheHelpersOpenAppDoesNothingForAnyNumber)
+{
+    for (const int number : { 1, 2, 3, 4, 5, 6, 7, 0, -1 })
+        EXPECT_NO_THROW(InterAppHelper::OpenApp(static_cast<KorvanelGamesAppNumber>(number))) << number;
+    EXPECT_TRUE(platform.urls.urls.empty());
+    EXPECT_TRUE(platform.analytics.Events().empty());
+    EXPECT_EQ(platform.android.calls, 0);
+}

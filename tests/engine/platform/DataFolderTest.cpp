@@ -1,10 +1,13 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/core/CapturingLogSink.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
+#include "engine/platform/SqlitePlayerPrefs.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using Engine::DataFolder;
@@ -47,4 +50,36 @@ TEST(DataFolder, CreatesTheFolderOrSaysWhyNot)
     Engine::CapturingLogSink log;
     EXPECT_FALSE(DataFolder::Create(scratch.Path() / "file" / "quillory"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot create"));
+}
+
+TEST(DataFolder, SaysOnceThatItCannotBeCreatedWhoeverAsks)
+{
+    const Engine::Testing::ScratchFolder scratch;
+    const fs::path blocker = scratch.Path() / "file";
+    std::ofstream(blocker) << "x";
+    const fs::path folder = blocker / "quillory";
+    Engine::CapturingLogSink log;
+    const auto reports = [&] {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+            [](const auto& line) { return line.message.find("cannot create") != std::string::npos; });
+    };
+
+    // The app makes the folder first; the preferences and every analytics event try again.
+    EXPECT_FALSE(DataFolder::Create(folder));
+    {
+        Engine::SqlitePlayerPrefs prefs(folder / Engine::SqlitePlayerPrefs::FileName);
+        Engine::JsonLinesAnalyticsSink analytics(folder / Engine::JsonLinesAnalyticsSink::FileName);
+        for (int n = 0; n < 3; ++n)
+            analytics.LogCustomEvent("gameCompleted", {});
+        EXPECT_FALSE(prefs.IsPersistent());
+    }
+    EXPECT_EQ(reports(), 1);
+
+    // Made in between, a new failure is reported again.
+    fs::remove(blocker);
+    EXPECT_TRUE(DataFolder::Create(folder));
+    fs::remove_all(blocker);
+    std::ofstream(blocker) << "x";
+    EXPECT_FALSE(DataFolder::Create(folder));
+    EXPECT_EQ(reports(), 2);
 }

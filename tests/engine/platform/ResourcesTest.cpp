@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Engine;
@@ -49,36 +51,126 @@ void WritePng(const std::filesystem::path& file, int width, int height)
     ASSERT_EQ(saved, 0) << SDL_GetError();
 }
 
+void PutBig(std::string& out, std::uint32_t value)
+{
+    for (int n = 3; n >= 0; --n)
+        out.push_back(static_cast<char>((value >> (8 * n)) & 0xFFU));
+}
+
+std::uint32_t Crc32(std::string_view bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// The start of a PNG file: signature and a well-formed header chunk declaring
+// `width` x `height` in 8-bit RGBA, then a few bytes of image data that end too soon.
+std::string PngHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string header = "IHDR";
+    PutBig(header, width);
+    PutBig(header, height);
+    header += std::string { 8, 6, 0, 0, 0 };
+    std::string out = "\x89PNG\r\n\x1A\n";
+    PutBig(out, 13);
+    out += header;
+    PutBig(out, Crc32(header));
+    const std::string data = "IDAT\x78\x9C\x63";
+    PutBig(out, 3);
+    out += data;
+    PutBig(out, Crc32(data));
+    return out;
+}
+
+// While alive, records the largest allocation SDL and its image decoder ask for, and
+// refuses any above `limit`, so a test of a huge picture never takes the memory.
+class SdlAllocationWatch {
+public:
+    explicit SdlAllocationWatch(std::size_t limit)
+    {
+        SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
+        state = { limit, 0 };
+        SDL_SetMemoryFunctions(&Malloc, &Calloc, &Realloc, original.free);
+    }
+    ~SdlAllocationWatch() { SDL_SetMemoryFunctions(original.malloc, original.calloc, original.realloc, original.free); }
+    SdlAllocationWatch(const SdlAllocationWatch&) = delete;
+    SdlAllocationWatch& operator=(const SdlAllocationWatch&) = delete;
+
+    [[nodiscard]] static std::size_t Largest() { return state.largest; }
+
+private:
+    static bool Allowed(std::size_t size)
+    {
+        state.largest = std::max(state.largest, size);
+        return size <= state.limit;
+    }
+    static void* Malloc(std::size_t size) { return Allowed(size) ? original.malloc(size) : nullptr; }
+    static void* Calloc(std::size_t count, std::size_t size)
+    {
+        return count <= state.limit && Allowed(count * size) ? original.calloc(count, size) : nullptr;
+    }
+    static void* Realloc(void* block, std::size_t size) { return Allowed(size) ? original.realloc(block, size) : nullptr; }
+
+    struct Functions {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+    };
+    struct State {
+        std::size_t limit;
+        std::size_t largest;
+    };
+    static inline Functions original {};
+    static inline State state {};
+};
+
 void PutLittle(std::string& out, std::uint32_t value, int bytes)
 {
     for (int n = 0; n < bytes; ++n)
         out.push_back(static_cast<char>((value >> (8 * n)) & 0xFFU));
 }
 
-// A PCM WAV file; `samples` are written at `bits` (8: unsigned, 16: signed).
-std::string Wav(int channels, int rate, int bits, const std::vector<int>& samples)
+// A PCM WAV file whose header states `channels`, `rate`, `bits` and a data chunk of
+// `statedBytes` bytes, followed by `data` as it is.
+std::string WavFile(std::uint32_t channels, std::uint32_t rate, std::uint32_t bits, std::uint32_t statedBytes,
+    const std::string& data)
 {
-    const auto bytesPerSample = static_cast<std::uint32_t>(bits / 8);
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size()) * bytesPerSample;
+    const std::uint32_t blockAlign = channels * bits / 8;
     std::string out = "RIFF";
-    PutLittle(out, 36 + dataBytes, 4);
+    PutLittle(out, 36 + statedBytes, 4);
     out += "WAVEfmt ";
     PutLittle(out, 16, 4);
     PutLittle(out, 1, 2);
-    PutLittle(out, static_cast<std::uint32_t>(channels), 2);
-    PutLittle(out, static_cast<std::uint32_t>(rate), 4);
-    PutLittle(out, static_cast<std::uint32_t>(rate * channels) * bytesPerSample, 4);
-    PutLittle(out, static_cast<std::uint32_t>(channels) * bytesPerSample, 2);
-    PutLittle(out, static_cast<std::uint32_t>(bits), 2);
+    PutLittle(out, channels, 2);
+    PutLittle(out, rate, 4);
+    PutLittle(out, rate * blockAlign, 4);
+    PutLittle(out, blockAlign, 2);
+    PutLittle(out, bits, 2);
     out += "data";
-    PutLittle(out, dataBytes, 4);
-    for (const int sample : samples)
-        PutLittle(out, static_cast<std::uint32_t>(sample), static_cast<int>(bytesPerSample));
-    return out;
+    PutLittle(out, statedBytes, 4);
+    return out + data;
 }
 
-// An Ogg Vorbis file of a mono 440 Hz tone.
-void WriteOgg(const std::filesystem::path& file, int rate, int frames)
+// A PCM WAV file; `samples` are written at `bits` (8: unsigned, 16: signed).
+std::string Wav(int channels, int rate, int bits, const std::vector<int>& samples)
+{
+    const auto bytesPerSample = bits / 8;
+    std::string data;
+    for (const int sample : samples)
+        PutLittle(data, static_cast<std::uint32_t>(sample), bytesPerSample);
+    return WavFile(static_cast<std::uint32_t>(channels), static_cast<std::uint32_t>(rate),
+        static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(data.size()), data);
+}
+
+// An Ogg Vorbis file of a mono 440 Hz tone; a `statedRate` other than 0 replaces the rate
+// in the stream's header, as a damaged file would.
+void WriteOgg(const std::filesystem::path& file, int rate, int frames, std::uint32_t statedRate = 0)
 {
     std::ofstream out(file, std::ios::binary);
     auto writePage = [&](const ogg_page& page) {
@@ -98,6 +190,11 @@ void WriteOgg(const std::filesystem::path& file, int rate, int frames)
     ogg_stream_init(&stream, 1);
     ogg_packet header, headerComment, headerCode;
     vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    if (statedRate != 0) {
+        // The identification header: type, "vorbis", version, channels, then the rate.
+        for (int n = 0; n < 4; ++n)
+            header.packet[12 + n] = static_cast<unsigned char>(statedRate >> (8 * n));
+    }
     ogg_stream_packetin(&stream, &header);
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
@@ -151,6 +248,31 @@ TEST_F(ResourcesTest, PictureIsDecodedAtItsNativeSize)
         for (int x = 0; x < 5; ++x)
             ASSERT_EQ(picture->PixelAt(x, y), PatternAt(x, y)) << x << "," << y;
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourcesTest, PicturesOverTheSizeBoundAreRefusedBeforeDecoding)
+{
+    // As large as accepted, then one more on either side.
+    WritePng(root / "Big/0-Largest.png", 8192, 2);
+    WritePng(root / "Big/1-Wide.png", 8193, 1);
+    WritePng(root / "Big/2-Tall.png", 1, 8193);
+    // Only a header: decoding it would take 1.6 GB before finding the pixels missing.
+    scratch.Write("assets/Big/3-Huge.png", PngHeader(20000, 20000));
+    Resources resources(root);
+
+    const SdlAllocationWatch watch(std::size_t { 64 } << 20);
+    EXPECT_EQ(resources.LoadPicture("Big/3-Huge"), nullptr);
+    EXPECT_LT(SdlAllocationWatch::Largest(), std::size_t { 1 } << 20);
+    const auto pictures = resources.LoadAllPictures("Big");
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0]->Name(), "0-Largest");
+    EXPECT_EQ(pictures[0]->Width(), 8192);
+
+    // The huge one twice: alone, then with its folder.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4U);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+    for (const char* refused : { "8193x1", "1x8193", "20000x20000" })
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, refused)) << refused;
 }
 
 TEST_F(ResourcesTest, AllPicturesOfAFolderComeInNameOrder)
@@ -231,6 +353,53 @@ TEST_F(ResourcesTest, WavClipsBecomeSigned16BitPcmWithTheirLength)
             EXPECT_NEAR(clip->Samples()[n], c.decoded[n], 1) << c.name << " sample " << n;
         EXPECT_DOUBLE_EQ(clip->Length(), static_cast<double>(c.stored.size() / static_cast<std::size_t>(c.channels)) / c.rate);
     }
+}
+
+TEST_F(ResourcesTest, OddOrDamagedSoundFilesGiveTheWholeFramesTheyHoldOrNone)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int frames; // -1: none, with a warning
+    };
+    const std::string four(4, '\x01');
+    const Case cases[] = {
+        { "EmptyData", WavFile(1, 8000, 16, 0, ""), 0 },
+        { "OneByteOf16Bit", WavFile(1, 8000, 16, 1, "\x01"), 0 },
+        { "DataPastTheEnd", WavFile(1, 8000, 16, 1000, std::string(6, '\x01')), 3 },
+        { "HalfASample", WavFile(1, 8000, 16, 5, std::string(5, '\x01')), 2 },
+        { "HalfAFrame", WavFile(2, 8000, 16, 6, std::string(6, '\x01')), 1 },
+        { "EmptyEightBit", WavFile(1, 8000, 8, 0, ""), 0 },
+        { "NoChannels", WavFile(0, 8000, 16, 4, four), -1 },
+        { "NoRate", WavFile(1, 0, 16, 4, four), -1 },
+        { "RateBeyondAnInt", WavFile(1, 0x90000000U, 16, 4, four), -1 },
+        { "HeaderOnly", WavFile(1, 8000, 16, 4, four).substr(0, 20), -1 },
+    };
+    for (const Case& c : cases)
+        scratch.Write(std::filesystem::path("assets/Sounds") / (std::string(c.name) + ".wav"), c.bytes);
+    Resources resources(root);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const auto clip = resources.LoadAudioClip(std::string("Sounds/") + c.name);
+        if (c.frames < 0) {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.name));
+            continue;
+        }
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Frames(), static_cast<std::size_t>(c.frames));
+        EXPECT_TRUE(log.Lines().empty());
+    }
+}
+
+TEST_F(ResourcesTest, AnOggStreamWithARateNoClipCanHoldIsRefused)
+{
+    std::filesystem::create_directories(root / "Music");
+    WriteOgg(root / "Music/Rate.ogg", 44100, 4410, 0xC0000000U);
+    Resources resources(root);
+    EXPECT_EQ(resources.LoadAudioClip("Music/Rate"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rate.ogg"));
 }
 
 TEST_F(ResourcesTest, OggClipsAreDecodedAndWavIsPreferredWhenBothExist)

@@ -12,7 +12,9 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <iostream>
 #include <limits>
+#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,25 @@ std::string ForeignDatabase(const fs::path& scratch)
     sqlite3_exec(db, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('x')", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return ReadAll(scratch);
+}
+
+// Makes SQLite open `file` read-only whoever runs the test: the header asks for a newer
+// writer than this SQLite (a file mode would not stop root, as in CI). The change counter
+// moves too, so a connection already open sees the change at its next write.
+void AskForANewerWriter(const fs::path& file)
+{
+    std::string bytes = ReadAll(file);
+    ASSERT_GE(bytes.size(), 100U);
+    bytes[18] = 3;
+    bytes[27] = static_cast<char>(bytes[27] + 1);
+    WriteAll(file, bytes);
+}
+
+// Protects `file` against writing by its mode; false when that does not stop this process.
+bool WriteProtect(const fs::path& file)
+{
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return ::access(file.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -237,4 +258,55 @@ TEST(SqlitePlayerPrefs, WithoutAUsableFolderItKeepsValuesInMemory)
     EXPECT_EQ(prefs.GetInt("level1", 0), 3);
     prefs.DeleteKey("level1");
     EXPECT_FALSE(prefs.HasKey("level1"));
+}
+
+TEST(SqlitePlayerPrefs, AFileThatCannotBeWrittenIsReadAndChangesStayInMemoryWithOneLogLine)
+{
+    const Engine::Testing::ScratchFolder folder;
+    enum class When { AtOpening, WhileRunning };
+    struct Case {
+        const char* name;
+        When when;
+        bool (*protect)(const fs::path&);
+    };
+    const Case cases[] = {
+        { "newer format", When::AtOpening, [](const fs::path& f) { AskForANewerWriter(f); return true; } },
+        { "newer format while running", When::WhileRunning, [](const fs::path& f) { AskForANewerWriter(f); return true; } },
+        { "write-protected", When::AtOpening, &WriteProtect },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder.Path() / c.name / "prefs.sqlite3";
+        {
+            SqlitePlayerPrefs prefs(file);
+            prefs.SetInt("level1", 3);
+            prefs.SetString("CurrentTheme", "Winter");
+        }
+        std::optional<SqlitePlayerPrefs> running;
+        if (c.when == When::WhileRunning)
+            running.emplace(file);
+        if (!c.protect(file)) {
+            std::cout << "(" << c.name << " not tried: this process may write any file)\n";
+            continue;
+        }
+        const std::string before = ReadAll(file);
+
+        CapturingLogSink log;
+        SqlitePlayerPrefs& prefs = running ? *running : running.emplace(file);
+        for (int n = 0; n < 5000; ++n) {
+            prefs.SetInt("today", n);
+            prefs.DeleteKey("level1");
+        }
+        EXPECT_FALSE(prefs.IsPersistent());
+        ASSERT_EQ(log.Lines().size(), 1U);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "memory"));
+        // What the file held is there, and every change of the run.
+        EXPECT_EQ(prefs.GetString("CurrentTheme", ""), "Winter");
+        EXPECT_EQ(prefs.GetInt("today", -1), 4999);
+        EXPECT_FALSE(prefs.HasKey("level1"));
+        running.reset();
+        EXPECT_EQ(ReadAll(file), before);
+    }
 }

@@ -3,9 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/sdl/FontFiles.h"
-#include "engine/sdl/TextCache.h"
 #include "engine/sdl/UiRenderer.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,9 +27,8 @@ TEST(SteadyStateDraw, AnimatedFramesAllocateNothing)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    const FontFiles fonts = FontFiles::Find(QUILLORY_ASSETS_DIR);
-    TextCache labels(fonts.regular, fonts.bold);
-    UiRenderer painter(labels);
+    TextLayout text(FontFiles::Find(QUILLORY_ASSETS_DIR));
+    UiRenderer painter(text);
     painter.SetRenderer(renderer);
     {
         World world;

@@ -1,8 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/sdl/FontFiles.h"
-#include "engine/sdl/TextCache.h"
 #include "engine/sdl/UiRenderer.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -71,9 +70,8 @@ public:
 class UiRendererTest : public ::testing::Test {
 protected:
     UiRendererTest()
-        : fonts(FontFiles::Find(QUILLORY_ASSETS_DIR))
-        , labels(fonts.regular, fonts.bold)
-        , painter(labels)
+        : text(FontFiles::Find(QUILLORY_ASSETS_DIR))
+        , painter(text)
     {
         world.SetScreenSize({ static_cast<float>(Width), static_cast<float>(Height) });
         GameObject& surface = world.CreateObject("Canvas");
@@ -98,19 +96,17 @@ protected:
     int DifferencesFromAFreshDraw()
     {
         Target fresh;
-        TextCache freshLabels(fonts.regular, fonts.bold);
-        UiRenderer other(freshLabels);
+        UiRenderer other(text);
         other.SetRenderer(fresh.renderer);
         other.Draw(world, Width, Height);
         other.SetRenderer(nullptr);
         return target.Differences(fresh);
     }
 
-    FontFiles fonts;
+    TextLayout text;
     World world;
     GameObject* canvas = nullptr;
     Target target;
-    TextCache labels;
     UiRenderer painter;
 };
 

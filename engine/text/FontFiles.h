@@ -13,9 +13,12 @@ struct FontFiles {
 
     static constexpr std::string_view RegularName = "Fonts/DejaVuSans.ttf";
     static constexpr std::string_view BoldName = "Fonts/DejaVuSans-Bold.ttf";
+    // Where Debian installs the same faces.
+    static constexpr std::string_view SystemFolder = "/usr/share/fonts/truetype/dejavu";
 
-    // The faces under `assets`, falling back to where Debian installs them. Throws
-    // InvalidOperationException naming the package when neither place has them.
+    // The faces under `assets`, falling back to the system copies for a face that is
+    // missing there or cannot be used (a damaged file: a warning names it). Throws
+    // InvalidOperationException naming the package when neither place has a usable face.
     static FontFiles Find(const std::filesystem::path& assets);
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/text/FontFiles.h"
+#include "engine/text/LaidOutText.h"
+#include "engine/text/TextMetrics.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+class Text;
+
+// Measures and wraps labels: greedy wrapping at spaces (a word wider than the box gets a
+// line of its own; spaces at a wrap are dropped, those after a line break kept), <b> runs
+// in the bold face, lines aligned left, centred or right. Needs no display, so headless
+// tests ask it what a window would show. Each label's layout is kept and made again only
+// when its text, size, width or alignment changed, so steady frames measure nothing.
+class TextLayout {
+public:
+    // Throws InvalidOperationException naming the file when a face cannot be opened.
+    explicit TextLayout(const FontFiles& fonts);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    // The label at `scale` window pixels per UI unit, its lines wrapping at `boxWidth` UI
+    // units (none at 0). The reference holds until the next call for the same label.
+    const LaidOutText& Layout(const Text& label, float scale, float boxWidth);
+    // The label as its root UI surface draws it (at that surface's scale, wrapping at the
+    // label's own width), in the label's UI units.
+    [[nodiscard]] TextMetrics Measure(const Text& label);
+
+    // The face to draw a layout's words in; null when it cannot be opened at that size.
+    TTF_Font* Face(bool bold, int pixelSize);
+    // Forgets the layouts of labels not laid out since the last sweep, so that destroyed
+    // labels do not pile up; a renderer sweeps every few seconds.
+    void Sweep();
+
+    // The one installed last, else one over FontFiles::Find of the current assets folder,
+    // made on first use (which throws when there are no faces).
+    static TextLayout& Current();
+    // Installs `layout` (not owned; nullptr goes back to the built-in one); returns the
+    // previous one.
+    static TextLayout* SetCurrent(TextLayout* layout);
+
+private:
+    struct Entry {
+        std::string text;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        int boxWidth = 0;
+        std::uint64_t lastSweep = 0;
+        LaidOutText layout;
+    };
+
+    void Build(const Text& label, Entry& entry);
+
+    FontFiles files;
+    std::unordered_map<int, TTF_Font*> regularFaces;
+    std::unordered_map<int, TTF_Font*> boldFaces;
+    std::unordered_map<const Text*, Entry> labels;
+    std::uint64_t sweeps = 0;
+    std::uint64_t lastVersion = 0;
+};
+
+} // namespace Engine

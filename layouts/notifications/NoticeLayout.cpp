@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layouts/kit/LayoutKit.h"
+#include "layouts/notifications/NoticePanelFitter.h"
 #include "scenes/notifications/UINotificationCenterAlertPresenter.h"
 #include "scenes/notifications/UINotificationCenterBannerPresenter.h"
 
@@ -29,6 +30,7 @@ struct Placement {
     Vector2 anchorMin;
     Vector2 anchorMax;
     Vector2 rest;
+    // The width (beyond the anchors' span) and the smallest height.
     Vector2 size;
     float textSize;
 };
@@ -74,10 +76,16 @@ void BuildNotice(GameObject& root, UINotificationCenterPresenterBase& presenter,
     accentImage.SetColor(Style::AccentColor);
     accentImage.SetRaycastTarget(false);
 
-    GameObject& messageObject = Cover(panel, "Message", 14.0F);
+    // Across the panel, as tall as its lines; the fitter sizes both.
+    GameObject& messageObject = panel.AddChild("Message");
+    RectTransform& m = messageObject.Transform();
+    m.SetAnchors({ 0.0F, 1.0F }, { 1.0F, 1.0F });
+    m.SetPivot({ 0.5F, 1.0F });
+    m.SetSizeDelta({ -2.0F * NoticePanelFitter::Padding, 0.0F });
     Text& message = AddLabel(messageObject, "", placement.textSize, TextAnchor::MiddleCenter, Style::PanelTextColor);
 
-    GameObject& dismiss = Place(panel, "DismissButton", { 0.5F, 0.0F }, { 0.0F, 16.0F }, { 220.0F, Style::TouchTarget });
+    GameObject& dismiss = Place(panel, "DismissButton", { 0.5F, 0.0F }, { 0.0F, NoticePanelFitter::Padding },
+        { 220.0F, Style::TouchTarget });
     dismiss.Transform().SetPivot({ 0.5F, 0.0F });
     dismiss.AddComponent<Image>().SetColor(Style::AccentColor);
     dismiss.AddComponent<Button>().OnClick().AddListener(
@@ -85,6 +93,7 @@ void BuildNotice(GameObject& root, UINotificationCenterPresenterBase& presenter,
     GameObject& dismissTitle = Cover(dismiss, "Title");
     Text& dismissText = AddLabel(dismissTitle, "", Style::ButtonSize, TextAnchor::MiddleCenter, Style::AccentTextColor);
     dismiss.SetActive(false);
+    panel.AddComponent<NoticePanelFitter>(message, dismiss, placement.size.y);
 
     Animator& animator = AddFader(panel, 1.0F);
     const Vector2 above = placement.rest + Vector2 { 0.0F, Slide };
@@ -110,7 +119,7 @@ Template NoticeLayout::AlertTemplate()
         root.SetName("Alerts");
         auto& presenter = root.AddComponent<UINotificationCenterAlertPresenter>();
         BuildNotice(root, presenter,
-            { { 0.5F, 0.8F }, { 0.5F, 0.8F }, { 0.0F, 0.0F }, { 640.0F, 150.0F }, Style::TitleSize });
+            { { 0.5F, 0.8F }, { 0.5F, 0.8F }, { 0.0F, 0.0F }, { 600.0F, 72.0F }, Style::BodySize });
     };
 }
 
@@ -120,7 +129,7 @@ Template NoticeLayout::BannerTemplate()
         root.SetName("Banners");
         auto& presenter = root.AddComponent<UINotificationCenterBannerPresenter>();
         BuildNotice(root, presenter,
-            { { 0.0F, 1.0F }, { 1.0F, 1.0F }, { 0.0F, -Style::Margin }, { -2.0F * Style::Margin, 110.0F },
+            { { 0.0F, 1.0F }, { 1.0F, 1.0F }, { 0.0F, -Style::Margin }, { -2.0F * Style::Margin, 72.0F },
                 Style::BodySize });
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessBackend.h"
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
 private:
     HeadlessBackend backend;
     World world;
+    // Sources and mixers keep time on this world's frames (made after it, gone before it).
+    HeadlessAudio audio { world };
     float delta;
 };
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -46,10 +47,24 @@ public:
 
     // A frame-driven routine owned by this component: its first step runs at once, inside
     // this call; later steps run on the frame loop. It ends when the object is deactivated
-    // or destroyed. Returns 0 when the routine ended in its first step.
+    // or destroyed. Returns 0 when the routine ended in its first step. A routine step may
+    // not DestroyImmediate (the object whose routine it is may be the one going); Destroy.
     RoutineId StartRoutine(Routine routine);
+    // The same from a callable that makes the routine (a lambda coroutine with captures):
+    // the callable is kept as long as the routine runs, so its captures stay readable.
+    template <RoutineFactory F>
+    RoutineId StartRoutine(F&& factory)
+    {
+        return StartRoutine(Routine::From(std::forward<F>(factory)));
+    }
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+
+    // Runs `action` once, `delaySeconds` of scaled time from now (on a later frame, even
+    // for 0), as a routine of this component: like every routine it is dropped, unrun, when
+    // the object is hidden or destroyed, and StopRoutine cancels it. The action is kept by
+    // value. Returns 0 when it cannot start, as StartRoutine does.
+    RoutineId PerformAction(std::function<void()> action, float delaySeconds = 0.0F);
 
     // Named delayed invocation: run `action` after `delaySeconds` of scaled time, on a later
     // frame even for 0. The name is how it is looked up and cancelled; invocations end when

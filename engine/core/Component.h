@@ -23,13 +23,18 @@ class World;
 // - OnEnable each time it becomes active and enabled, right after Awake the first time;
 // - Start once, in the frame phase before its first Update (from the next frame on);
 // - Update every frame while active and enabled;
-// - OnDisable when it stops being active and enabled, and on destruction;
-// - OnDestroy on destruction, after OnDisable, when it had been awoken;
+// - OnDisable when it stops being active and enabled, and on destruction (inside the
+//   Destroy call);
+// - OnDestroy on destruction (for Destroy, when the frame ends), after OnDisable, when it
+//   had been awoken;
 // - OnApplicationPause(paused) and OnApplicationQuit from the application.
 //
-// Walks over a subtree visit the parent first, children in child order, and an object's
-// components in the order they were added. A component on an object queued for
-// destruction gets no more Start, Update, routine steps, invocations or clicks.
+// When a subtree is made, shown, hidden or destroyed, all of it changes state first (and
+// a new one is registered), then the hooks run: a creation hook finds the live components
+// below it, a disable hook no longer finds its neighbours. Walks over a subtree visit the
+// parent first, children in child order, and an object's components in the order they
+// were added. A component on an object queued for destruction gets no more Start, Update,
+// routine steps, invocations or clicks.
 class Component {
 public:
     Component() = default;

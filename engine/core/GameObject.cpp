@@ -164,7 +164,8 @@ void GameObject::PropagateActivation()
 
 void GameObject::SyncPendingHooks()
 {
-    // Only objects whose state changed are pending, and their parents are too. A hook may
+    // Only objects whose state changed are pending, and so are their parents up to where
+    // the change began, so the walk stops at the first object that is not. A hook may
     // change the state again further down (that change syncs its own subtree) or add
     // components and children (synced when added): indexes, and Sync only catches up.
     hooksPending = false;

@@ -17,7 +17,8 @@ class Routine;
 
 // A callable that makes a routine when called, such as a lambda coroutine with captures.
 template <typename F>
-concept RoutineFactory = std::invocable<std::decay_t<F>&> && std::same_as<std::invoke_result_t<std::decay_t<F>&>, Routine>;
+concept RoutineFactory
+    = std::invocable<std::decay_t<F>&> && std::same_as<std::invoke_result_t<std::decay_t<F>&>, Routine>;
 
 // A step-wise routine written as a C++20 coroutine. Its body runs up to each `co_await`
 // of NextFrame, WaitForSeconds or WaitUntil; the frame loop resumes it when that wait is

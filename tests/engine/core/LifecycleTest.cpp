@@ -369,3 +369,22 @@ TEST(Lifecycle, DestroyDisablesAtTheCallAndDestroysAtTheFrameEnd)
         (std::vector<std::string> { "OldPresenter:unregister", "NewPresenter:register", "OldPresenter:destroy" }));
     EXPECT_EQ(world.Root().ChildCount(), 1U);
 }
+
+TEST(Lifecycle, AnObjectDestroyedWhileItsTemplateBuildsLeavesAtTheFrameEnd)
+{
+    std::vector<std::string> log;
+    World world;
+    GameObject& screen = world.Instantiate(
+        [&log](GameObject& root) {
+            root.SetName("Screen");
+            GameObject& doomed = root.AddChild("Doomed");
+            doomed.AddComponent<HookLog>(log, "d");
+            Scene::Destroy(doomed);
+        },
+        world.Root());
+    EXPECT_TRUE(log.empty()) << "it never wakes";
+    ASSERT_EQ(screen.ChildCount(), 1U);
+    EXPECT_TRUE(screen.Child(0).IsDestroyed());
+    world.Frame(0.1F);
+    EXPECT_EQ(screen.ChildCount(), 0U);
+}

@@ -1,5 +1,8 @@
 #include "app/DemoAudio.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -23,13 +26,21 @@ std::shared_ptr<const Engine::AudioClip> MakeClick()
 
 } // namespace
 
-DemoAudio::DemoAudio()
+DemoAudio::DemoAudio(Engine::World& world)
     : mixer("Demo", { "Effects" })
     , click(MakeClick())
+    , holder(&world.CreateObject("DemoAudio"))
+    , source(&holder->AddComponent<Engine::AudioSource>())
 {
     mixer.AddSnapshot("Normal", { { "Effects", 1.0F } });
     mixer.AddSnapshot("Quiet", { { "Effects", 0.2F } });
-    source.SetOutputGroup(mixer.FindGroup("Effects"));
+    source->SetOutputGroup(mixer.FindGroup("Effects"));
+}
+
+DemoAudio::~DemoAudio()
+{
+    // The source plays through the mixer, which goes with this.
+    holder->GetWorld().DestroyImmediate(*holder);
 }
 
 } // namespace Korvanel::Games::Quillory::App

@@ -60,10 +60,9 @@ int RunDemo(const CommandLine& line)
     Engine::SdlBackend backend(settings);
     world.SetBackend(&backend);
     backend.Painter().SetAlwaysFullRedraw(line.fullRedraw);
-    DemoAudio demoAudio;
+    // The sound card's output first, so that the demo's source plays through it.
     Engine::SdlAudio audio(world);
-    audio.Follow(demoAudio.Source());
-    audio.Follow(demoAudio.Mixer());
+    DemoAudio demoAudio(world);
     // The generated Classic theme, when the build made it; the demo draws its own otherwise.
     DemoScene::Theme theme { services.Assets().LoadAllPictures("Themes/Classic/TileSet"),
         services.Assets().LoadPicture("Themes/Classic/Background") };

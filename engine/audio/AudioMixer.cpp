@@ -1,6 +1,8 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "base/Exceptions.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -20,6 +22,12 @@ AudioMixer::AudioMixer(std::string name, const std::vector<std::string>& groupNa
         groups.emplace_back(groupName);
     }
     from.resize(groups.size(), 1.0F);
+}
+
+AudioMixer::~AudioMixer()
+{
+    if (output != nullptr)
+        output->Unfollow(*this);
 }
 
 const AudioMixerGroup* AudioMixer::FindGroup(std::string_view groupName) const
@@ -65,15 +73,26 @@ void AudioMixer::TransitionTo(const AudioMixerSnapshot& snapshot, double seconds
     target = &snapshot;
     duration = std::max(seconds, 0.0);
     elapsed = 0.0;
-    if (duration == 0.0)
+    if (duration == 0.0) {
         Apply(1.0);
+        return;
+    }
+    if (output == nullptr) {
+        if (AudioOutput* current = AudioOutput::Current())
+            current->Follow(*this);
+        else
+            Log::Warning("There is no audio output: the mixer \"" + name + "\" does not move");
+    }
 }
 
 void AudioMixer::Update(double deltaSeconds)
 {
     if (!IsTransitioning() || deltaSeconds <= 0.0)
         return;
-    elapsed = std::min(elapsed + deltaSeconds, duration);
+    elapsed += deltaSeconds;
+    // Within a hair of the end counts as the end, so that fixed frame steps meet a round time.
+    if (elapsed + 1e-6 >= duration)
+        elapsed = duration;
     Apply(elapsed / duration);
 }
 

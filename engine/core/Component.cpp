@@ -3,10 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tasks/WaitForSeconds.h"
 
 #include <utility>
 
 namespace Engine {
+
+namespace {
+
+// The parameters are the coroutine's own copies, alive as long as it is.
+Routine RunAfter(std::function<void()> action, float delaySeconds)
+{
+    co_await WaitForSeconds(delaySeconds);
+    action();
+}
+
+} // namespace
 
 RectTransform& Component::Transform() const
 {
@@ -61,6 +73,13 @@ RoutineId Component::StartRoutine(Routine routine)
         return 0;
     }
     return GetWorld().Routines().Start(std::move(routine), this);
+}
+
+RoutineId Component::PerformAction(std::function<void()> action, float delaySeconds)
+{
+    if (!action)
+        return 0;
+    return StartRoutine(RunAfter(std::move(action), delaySeconds));
 }
 
 void Component::StopRoutine(RoutineId id)

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -22,13 +23,18 @@ class World;
 // - OnEnable each time it becomes active and enabled, right after Awake the first time;
 // - Start once, in the frame phase before its first Update (from the next frame on);
 // - Update every frame while active and enabled;
-// - OnDisable when it stops being active and enabled, and on destruction;
-// - OnDestroy on destruction, after OnDisable, when it had been awoken;
+// - OnDisable when it stops being active and enabled, and on destruction (inside the
+//   Destroy call);
+// - OnDestroy on destruction (for Destroy, when the frame ends), after OnDisable, when it
+//   had been awoken;
 // - OnApplicationPause(paused) and OnApplicationQuit from the application.
 //
-// Walks over a subtree visit the parent first, children in child order, and an object's
-// components in the order they were added. A component on an object queued for
-// destruction gets no more Start, Update, routine steps, invocations or clicks.
+// When a subtree is made, shown, hidden or destroyed, all of it changes state first (and
+// a new one is registered), then the hooks run: a creation hook finds the live components
+// below it, a disable hook no longer finds its neighbours. Walks over a subtree visit the
+// parent first, children in child order, and an object's components in the order they
+// were added. A component on an object queued for destruction gets no more Start, Update,
+// routine steps, invocations or clicks.
 class Component {
 public:
     Component() = default;
@@ -46,10 +52,24 @@ public:
 
     // A frame-driven routine owned by this component: its first step runs at once, inside
     // this call; later steps run on the frame loop. It ends when the object is deactivated
-    // or destroyed. Returns 0 when the routine ended in its first step.
+    // or destroyed. Returns 0 when the routine ended in its first step. A routine step may
+    // not DestroyImmediate (the object whose routine it is may be the one going); Destroy.
     RoutineId StartRoutine(Routine routine);
+    // The same from a callable that makes the routine (a lambda coroutine with captures):
+    // the callable is kept as long as the routine runs, so its captures stay readable.
+    template <RoutineFactory F>
+    RoutineId StartRoutine(F&& factory)
+    {
+        return StartRoutine(Routine::From(std::forward<F>(factory)));
+    }
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+
+    // Runs `action` once, `delaySeconds` of scaled time from now (on a later frame, even
+    // for 0), as a routine of this component: like every routine it is dropped, unrun, when
+    // the object is hidden or destroyed, and StopRoutine cancels it. The action is kept by
+    // value. Returns 0 when it cannot start, as StartRoutine does.
+    RoutineId PerformAction(std::function<void()> action, float delaySeconds = 0.0F);
 
     // Named delayed invocation: run `action` after `delaySeconds` of scaled time, on a later
     // frame even for 0. The name is how it is looked up and cancelled; invocations end when

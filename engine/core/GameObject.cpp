@@ -119,6 +119,10 @@ std::unique_ptr<GameObject> GameObject::Detach(GameObject& child)
 void GameObject::EnterScene()
 {
     inScene = true;
+    // Destroyed while a template built it: it leaves with the first frame end (unless it
+    // goes with a destroyed parent).
+    if (destroying && !queued && (parent == nullptr || !parent->destroying))
+        world->Enqueue(*this);
     for (const auto& c : components)
         world->Register(*c);
     for (const auto& child : children)
@@ -127,27 +131,50 @@ void GameObject::EnterScene()
 
 bool GameObject::ComputeActive() const
 {
-    return inScene && activeSelf && (parent == nullptr || parent->activeInHierarchy);
+    return inScene && !destroying && activeSelf && (parent == nullptr || parent->activeInHierarchy);
 }
 
 void GameObject::UpdateActivation()
+{
+    if (ComputeActive() == activeInHierarchy)
+        return;
+    ++world->hookWalks;
+    // The whole subtree changes state before any hook runs, so that a creation hook finds
+    // the components below it live, and a disable hook sees its neighbours gone already.
+    PropagateActivation();
+    SyncPendingHooks();
+    --world->hookWalks;
+}
+
+void GameObject::PropagateActivation()
 {
     const bool active = ComputeActive();
     if (active == activeInHierarchy)
         return;
     activeInHierarchy = active;
-    ++world->hookWalks;
+    hooksPending = true;
     if (!active) {
         // Routines end when their object goes inactive.
         for (const auto& c : components)
             world->Routines().StopOwner(c.get());
     }
-    // Indexes, not iterators: a hook may add components or children here.
+    for (const auto& child : children)
+        child->PropagateActivation();
+}
+
+void GameObject::SyncPendingHooks()
+{
+    // Only objects whose state changed are pending, and so are their parents up to where
+    // the change began, so the walk stops at the first object that is not. A hook may
+    // change the state again further down (that change syncs its own subtree) or add
+    // components and children (synced when added): indexes, and Sync only catches up.
+    hooksPending = false;
     for (std::size_t i = 0; i < components.size(); ++i)
         components[i]->Sync();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->UpdateActivation();
-    --world->hookWalks;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->hooksPending)
+            children[i]->SyncPendingHooks();
+    }
 }
 
 } // namespace Engine

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     // Queued for destruction (or being destroyed): still there until the frame ends, but
-    // no longer live for lookups, clicks and hooks.
+    // no longer active or live for lookups, clicks and hooks.
     [[nodiscard]] bool IsDestroyed() const { return destroying; }
 
     [[nodiscard]] RectTransform& Transform() { return transform; }
@@ -121,6 +121,8 @@ private:
     void EnterScene();
     // Recomputes "active in hierarchy" for this subtree and runs the hooks that follow.
     void UpdateActivation();
+    void PropagateActivation();
+    void SyncPendingHooks();
     [[nodiscard]] bool ComputeActive() const;
 
     World* world;
@@ -135,6 +137,7 @@ private:
     bool inScene = false;
     bool destroying = false;
     bool queued = false;
+    bool hooksPending = false; // active state changed, hooks not yet run
 };
 
 } // namespace Engine

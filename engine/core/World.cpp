@@ -90,6 +90,15 @@ void World::Destroy(GameObject& object)
     MarkDestroying(object);
     if (!object.inScene)
         return;
+    Enqueue(object);
+    // The disable hooks run now, so that what the subtree registered is gone before the
+    // caller goes on (an old screen lets go before the next one takes over); the destroy
+    // hooks wait for the end of the frame.
+    object.UpdateActivation();
+}
+
+void World::Enqueue(GameObject& object)
+{
     object.queued = true;
     destroyQueue.push_back(&object);
 }
@@ -101,6 +110,9 @@ void World::DestroyImmediate(GameObject& object)
     if (hookWalks > 0)
         throw Base::InvalidOperationException(
             "Objects cannot be destroyed at once while hooks walk the tree; use Destroy instead");
+    if (routines.InStep())
+        throw Base::InvalidOperationException(
+            "Objects cannot be destroyed at once from inside a routine; use Destroy instead");
     DestroyNow(object);
 }
 
@@ -276,16 +288,11 @@ void World::ForEachHookWalk(GameObject& object, F&& hook)
 void World::DestroyNow(GameObject& object)
 {
     MarkDestroying(object);
+    // Every OnDisable of the subtree (unless Destroy ran them already), then every
+    // OnDestroy: a component's OnDestroy may still read its neighbours, which are disabled
+    // but not yet destroyed.
+    object.UpdateActivation();
     ++hookWalks;
-    // Every OnDisable of the subtree, then every OnDestroy: a component's OnDestroy may
-    // still read its neighbours, which are disabled but not yet destroyed.
-    ForEachHookWalk(object, [](Component& c) {
-        c.object->activeInHierarchy = false;
-        if (c.enableCalled) {
-            c.enableCalled = false;
-            c.OnDisable();
-        }
-    });
     ForEachHookWalk(object, [](Component& c) {
         if (c.awoken)
             c.OnDestroy();

@@ -42,13 +42,20 @@ public:
     [[nodiscard]] GameObject& Root() { return *root; }
     // A new empty object under the root.
     GameObject& CreateObject(std::string name) { return root->AddChild(std::move(name)); }
-    // Builds the template's subtree and attaches it as the last child of `parent`.
+    // Builds the template's subtree and attaches it as the last child of `parent`. When
+    // that brings it into the live scene, the whole subtree is made active and its
+    // components registered first, then every Awake and OnEnable runs (parent first), so a
+    // creation hook finds the components below it. Inside a template, the hooks wait for
+    // the outer subtree.
     GameObject& Instantiate(const Template& buildTemplate, GameObject& parent);
     // Queues the object for destruction at the end of this frame; from now on it is no
     // longer live: lookups skip it, and its hooks, routines, invocations and clicks stop.
+    // The subtree's OnDisable hooks run inside this call, its OnDestroy hooks when the
+    // frame ends.
     void Destroy(GameObject& object);
-    // Destroys at once (not allowed inside a hook walk over the tree, where Destroy is
-    // the way).
+    // Destroys at once. Refused with InvalidOperationException inside a hook walk over the
+    // tree and inside a routine or task step (which may belong to the object and would run
+    // on in freed memory); Destroy is the way there.
     void DestroyImmediate(GameObject& object);
 
     // The first live active object with this name, in tree order; or null.
@@ -128,6 +135,7 @@ private:
     void Unregister(Component& component);
     void CancelWork(GameObject& object);
     void MarkDestroying(GameObject& object);
+    void Enqueue(GameObject& object);
     void DestroyNow(GameObject& object);
     void ForgetQueued(GameObject& object);
     void FlushDestroyQueue();

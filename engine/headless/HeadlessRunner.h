@@ -2,6 +2,7 @@
 
 #include "engine/core/IFrameService.h"
 #include "engine/core/World.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/Screen.h"
@@ -58,6 +59,8 @@ private:
     HeadlessBackend backend;
     CurrentResources resources;
     World world;
+    // Sources and mixers keep time on this world's frames (made after it, gone before it).
+    HeadlessAudio audio { world };
     float delta;
 };
 

@@ -7,13 +7,14 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Engine {
 
 namespace {
 
-GameObject* FindByName(GameObject& object, std::string_view name)
+GameObject* FindByName(const GameObject& object, std::string_view name)
 {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = object.Child(i);
@@ -27,7 +28,7 @@ GameObject* FindByName(GameObject& object, std::string_view name)
     return nullptr;
 }
 
-GameObject* FindByPath(GameObject& object, std::string_view path)
+GameObject* FindByPath(const GameObject& object, std::string_view path)
 {
     const std::size_t slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
@@ -75,26 +76,36 @@ void Dump(const GameObject& object, const Affine2D& toWorld, const Rect& rect, i
 
 GameObject* TestDriver::Find(std::string_view nameOrPath) const
 {
-    GameObject& root = runner->GetWorld().Root();
+    return Find(runner->GetWorld().Root(), nameOrPath);
+}
+
+GameObject* TestDriver::Find(const GameObject& base, std::string_view nameOrPath) const
+{
     if (nameOrPath.find('/') != std::string_view::npos)
-        return FindByPath(root, nameOrPath);
-    return FindByName(root, nameOrPath);
+        return FindByPath(base, nameOrPath);
+    return FindByName(base, nameOrPath);
 }
 
 GameObject& TestDriver::Get(std::string_view nameOrPath) const
 {
-    GameObject* found = Find(nameOrPath);
-    if (found == nullptr)
-        throw Base::InvalidOperationException("No live object \"" + std::string(nameOrPath) + "\"");
+    return Get(runner->GetWorld().Root(), nameOrPath);
+}
+
+GameObject& TestDriver::Get(const GameObject& base, std::string_view nameOrPath) const
+{
+    GameObject* found = Find(base, nameOrPath);
+    if (found == nullptr) {
+        const std::string where = base.Parent() == nullptr ? std::string() : " under \"" + base.Name() + "\"";
+        throw Base::InvalidOperationException("No live object \"" + std::string(nameOrPath) + "\"" + where);
+    }
     return *found;
 }
 
-bool TestDriver::Click(std::string_view nameOrPath)
+bool TestDriver::Click(GameObject& target)
 {
-    GameObject& target = Get(nameOrPath);
     Canvas* surface = SurfaceOf(target);
     if (surface == nullptr)
-        throw Base::InvalidOperationException("\"" + std::string(nameOrPath) + "\" is not under a Canvas");
+        throw Base::InvalidOperationException("\"" + target.Name() + "\" is not under a Canvas");
     surface->Refresh();
     const Affine2D toWorld = target.Transform().LocalToWorld();
     const Vector2 centre = toWorld.Apply(target.Transform().LocalRect().Center());
@@ -107,16 +118,37 @@ bool TestDriver::Click(std::string_view nameOrPath)
     }
     runner->Backend().QueueClick(surface->CanvasToScreen(centre));
     runner->RunFrames(1);
-    // The surface may be gone now (the click changed screens); ask the world for one.
-    if (buttonObject == 0)
-        return false;
+    // The target may be gone now (the click changed screens): only its id is used.
+    return buttonObject != 0 && ClickedThisFrame(buttonObject);
+}
+
+bool TestDriver::ClickAt(Vector2 pixels)
+{
+    runner->Backend().QueueClick(pixels);
+    runner->RunFrames(1);
+    return ClickedThisFrame(0);
+}
+
+bool TestDriver::ClickedThisFrame(std::uint64_t objectId) const
+{
+    // The surface may be gone too; ask the world for the live ones.
     World& world = runner->GetWorld();
     const std::int64_t frame = world.Timing().FrameCount();
     for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (c->LastClickFrame() == frame && c->LastClickedObjectId() == buttonObject)
+        if (c->LastClickFrame() == frame && (objectId == 0 || c->LastClickedObjectId() == objectId))
             return true;
     }
     return false;
+}
+
+bool TestDriver::WaitUntil(const std::function<bool()>& condition, float timeoutSeconds)
+{
+    if (condition())
+        return true;
+    const float delta = runner->FixedDelta();
+    if (timeoutSeconds <= 0.0F || delta <= 0.0F)
+        return false;
+    return runner->RunUntil(condition, static_cast<int>(std::ceil(static_cast<double>(timeoutSeconds) / delta - 1e-6)));
 }
 
 void TestDriver::PressKey(KeyCode key)
@@ -125,11 +157,11 @@ void TestDriver::PressKey(KeyCode key)
     runner->RunFrames(1);
 }
 
-std::string TestDriver::ReadText(std::string_view nameOrPath) const
+std::string TestDriver::ReadText(const GameObject& object) const
 {
-    const Text* text = Get(nameOrPath).GetComponentInChildren<Text>(true);
+    const Text* text = object.GetComponentInChildren<Text>(true);
     if (text == nullptr)
-        throw Base::InvalidOperationException("\"" + std::string(nameOrPath) + "\" has no text");
+        throw Base::InvalidOperationException("\"" + object.Name() + "\" has no text");
     return text->GetText();
 }
 

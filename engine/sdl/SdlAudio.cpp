@@ -1,10 +1,8 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,9 +22,21 @@ constexpr int OneShotChannels = 16;
 } // namespace
 
 SdlAudio::SdlAudio(World& owner)
-    : world(&owner)
+    : AudioOutput(owner)
 {
-    world->AddFrameService(*this);
+}
+
+SdlAudio::~SdlAudio()
+{
+    if (!opened)
+        return;
+    Mix_HaltChannel(-1);
+    for (Track& track : tracks)
+        StopClip(track);
+    for (auto& [clip, sound] : sounds)
+        Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Open()
@@ -41,138 +51,106 @@ void SdlAudio::Open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    opened = Mix_QuerySpec(&frequency, &format, &channels) != 0;
-    Mix_AllocateChannels(static_cast<int>(tracks.size()) + OneShotChannels);
-    Mix_ReserveChannels(static_cast<int>(tracks.size()));
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        Log::Warning(std::string("No usable sound device (") + SDL_GetError() + "): the game runs silent");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    opened = true;
+    Reserve();
     // What was playing before the device came is picked up where the model has it.
     for (Track& track : tracks)
         track.playing = false;
 }
 
-SdlAudio::~SdlAudio()
+void SdlAudio::Reserve()
 {
-    world->RemoveFrameService(*this);
-    if (opened) {
-        Mix_HaltChannel(-1);
-        for (Track& track : tracks)
-            StopClip(track);
-        for (auto& [clip, sound] : sounds)
-            Mix_FreeChunk(sound.chunk);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (!opened)
+        return;
+    // Sources keep the channels below the one-shot pool, in the order they came.
+    const int reserved = static_cast<int>(tracks.size());
+    if (Mix_AllocateChannels(-1) < reserved + OneShotChannels)
+        Mix_AllocateChannels(reserved + OneShotChannels);
+    Mix_ReserveChannels(reserved);
 }
 
-void SdlAudio::Follow(AudioSource& source)
+void SdlAudio::Followed(AudioSource& source)
 {
-    for (const Track& track : tracks) {
-        if (track.source == &source)
-            return;
-    }
     Track track;
     track.source = &source;
-    // Sources keep the channels below the one-shot pool, in the order they came.
     track.channel = static_cast<int>(tracks.size());
     tracks.push_back(track);
-    if (opened) {
-        Mix_AllocateChannels(static_cast<int>(tracks.size()) + OneShotChannels);
-        Mix_ReserveChannels(static_cast<int>(tracks.size()));
-    }
+    Reserve();
 }
 
-void SdlAudio::Unfollow(AudioSource& source)
+void SdlAudio::Unfollowed(AudioSource& source)
 {
     auto it = std::find_if(tracks.begin(), tracks.end(), [&](const Track& t) { return t.source == &source; });
     if (it == tracks.end())
         return;
     StopClip(*it);
-    // The last track takes the freed channel, so that channels stay packed.
+    // The last track takes the freed channel, so that channels stay packed; it starts
+    // again there on the next frame, where the model has it.
     const int channel = it->channel;
     Track& last = tracks.back();
     if (&last != &*it) {
         StopClip(last);
         *it = last;
         it->channel = channel;
-        it->playing = false;
     }
     tracks.pop_back();
-    if (opened)
-        Mix_ReserveChannels(static_cast<int>(tracks.size()));
+    Reserve();
 }
 
-void SdlAudio::Follow(AudioMixer& mixer)
-{
-    if (std::find(mixers.begin(), mixers.end(), &mixer) == mixers.end())
-        mixers.push_back(&mixer);
-}
-
-void SdlAudio::Unfollow(AudioMixer& mixer)
-{
-    std::erase(mixers, &mixer);
-}
-
-bool SdlAudio::NeedsFrames() const
-{
-    for (const AudioMixer* mixer : mixers) {
-        if (mixer->IsTransitioning())
-            return true;
-    }
-    for (const Track& track : tracks) {
-        const AudioSource& s = *track.source;
-        if (!s.OneShots().empty() || (s.IsClipPlaying() && !s.IsPaused() && !s.Loop()))
-            return true;
-    }
-    return false;
-}
-
-void SdlAudio::AdvanceFrame()
+void SdlAudio::BeginFrame()
 {
     if (!tried) {
         if (firstFrameSeen)
             Open();
         firstFrameSeen = true;
     }
-    // What the game asked for since the last frame goes to the card first; then the model's
-    // time moves on, so that a one-shot with no time yet is one that has just begun.
     for (Track& track : tracks)
         Sync(track);
-    const double delta = world->Timing().UnscaledDeltaTime();
-    for (AudioMixer* mixer : mixers)
-        mixer->Update(delta);
+}
+
+void SdlAudio::EndFrame()
+{
     for (Track& track : tracks) {
-        track.source->Advance(delta);
-        track.time = track.source->Time();
-        if (!track.source->IsClipPlaying() && track.playing)
+        const AudioSource& source = *track.source;
+        if (track.playing && !source.IsClipPlaying()) {
             StopClip(track);
+        } else if (track.partial != nullptr && source.Loop() && source.Time() < track.time) {
+            // The model came round to the start: the whole clip loops from here.
+            StartClip(track, 0.0);
+        }
+        track.time = source.Time();
+        if (opened && track.playing)
+            Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
     }
 }
 
 void SdlAudio::Sync(Track& track)
 {
-    AudioSource& source = *track.source;
-    const bool playing = source.IsClipPlaying() && source.Clip() != nullptr;
-    const bool restarted = playing && track.playing
-        && (source.Clip().get() != track.clip || std::fabs(source.Time() - track.time) > 1e-6);
-    if (!playing && track.playing)
-        StopClip(track);
-    if (playing && (!track.playing || restarted))
+    const AudioSource& source = *track.source;
+    if (!source.IsClipPlaying() || source.Clip() == nullptr) {
+        if (track.playing)
+            StopClip(track);
+    } else if (!track.playing || track.jumps != source.PlaybackJumps() || track.loop != source.Loop()) {
         StartClip(track, source.Time());
-    track.time = source.Time();
-    if (opened && track.playing) {
-        if (source.IsPaused() != track.paused) {
-            if (source.IsPaused())
-                Mix_Pause(track.channel);
-            else
-                Mix_Resume(track.channel);
-            track.paused = source.IsPaused();
-        }
-        Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
     }
-    if (!opened)
-        return;
+    track.jumps = source.PlaybackJumps();
+    if (opened && track.playing && source.IsPaused() != track.paused) {
+        if (source.IsPaused())
+            Mix_Pause(track.channel);
+        else
+            Mix_Resume(track.channel);
+        track.paused = source.IsPaused();
+    }
     for (const AudioSource::OneShot& shot : source.OneShots()) {
-        if (shot.time != 0.0)
+        if (shot.number <= track.lastOneShot)
             continue;
+        track.lastOneShot = shot.number;
         if (Sound* sound = SoundFor(shot.clip)) {
             const int channel = Mix_PlayChannel(-1, sound->chunk, 0);
             if (channel >= 0)
@@ -185,26 +163,28 @@ void SdlAudio::StartClip(Track& track, double at)
 {
     StopClip(track);
     const AudioSource& source = *track.source;
-    track.clip = source.Clip().get();
     track.playing = true;
-    track.paused = false;
+    track.loop = source.Loop();
+    track.time = at;
     if (!opened)
         return;
     Sound* sound = SoundFor(source.Clip());
     if (sound == nullptr)
         return;
     Mix_Chunk* chunk = sound->chunk;
+    int loops = source.Loop() ? -1 : 0;
     const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8U);
     const auto skip = static_cast<std::size_t>(at * frequency) * frameBytes;
     if (skip > 0 && skip < sound->pcm.size()) {
-        // A seek: a chunk over the rest of the clip (it loops from there, not from the start).
+        // A seek: a chunk over the rest of the clip, played once (EndFrame loops the whole).
         track.partial = Mix_QuickLoad_RAW(sound->pcm.data() + skip, static_cast<Uint32>(sound->pcm.size() - skip));
         chunk = track.partial;
+        loops = 0;
     }
     if (chunk == nullptr)
         return;
     Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
-    Mix_PlayChannel(track.channel, chunk, source.Loop() ? -1 : 0);
+    Mix_PlayChannel(track.channel, chunk, loops);
 }
 
 void SdlAudio::StopClip(Track& track)
@@ -213,7 +193,6 @@ void SdlAudio::StopClip(Track& track)
         Mix_HaltChannel(track.channel);
     track.playing = false;
     track.paused = false;
-    track.clip = nullptr;
     if (track.partial != nullptr) {
         Mix_FreeChunk(track.partial);
         track.partial = nullptr;

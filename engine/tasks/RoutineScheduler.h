@@ -51,6 +51,8 @@ public:
     void StopOwner(const void* owner);
     [[nodiscard]] bool IsRunning(RoutineId id) const;
     [[nodiscard]] std::size_t Count() const;
+    // Whether a routine's step is on the stack (its body, or something it called, runs).
+    [[nodiscard]] bool InStep() const { return !executing.empty(); }
 
     // One pass of the frame loop.
     void Advance();

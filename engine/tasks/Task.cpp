@@ -59,6 +59,20 @@ Task::~Task()
     Cancel();
 }
 
+void Task::Run(Routine routine)
+{
+    RoutineScheduler& scheduler = CurrentScheduler();
+    if (!routine.IsValid())
+        return;
+    // Nobody holds a Task: the scheduler's entry keeps the state until the routine ends.
+    auto state = std::make_shared<TaskState>();
+    state->scheduler = &scheduler;
+    state->routine = std::move(routine);
+    state->running = true;
+    scheduler.Register(state);
+    scheduler.StartTask(state);
+}
+
 void Task::Start()
 {
     if (state->scheduler == nullptr || state->finished || state->id != 0 || !state->routine.IsValid())

@@ -91,7 +91,7 @@ const std::vector<HookCase>& HookCases()
                 a.SetActive(true);
             },
             { "A.a1:OnDisable", "A.a2:OnDisable", "B.b1:OnDisable", "A.a1:OnEnable", "A.a2:OnEnable", "B.b1:OnEnable" } },
-        { "destroy waits for the end of the frame, then disables all before destroying", nullptr,
+        { "destroy: every disable hook at the call, every destroy hook when the frame ends", nullptr,
             [](World& w, GameObject& a) {
                 w.Destroy(a);
                 w.Frame(0.1F);
@@ -210,22 +210,181 @@ TEST(Lifecycle, DestroyImmediateIsRefusedWhileHooksWalkTheTree)
 {
     struct Reckless : Component {
         GameObject* victim = nullptr;
-        bool refused = false;
+        bool* refused = nullptr;
         void OnDisable() override
         {
             try {
                 GetWorld().DestroyImmediate(*victim);
             } catch (const Base::InvalidOperationException&) {
-                refused = true;
+                *refused = true;
             }
         }
     };
+    struct Case {
+        const char* name;
+        void (*disable)(World&, GameObject&);
+    };
+    const Case cases[] = {
+        { "hidden", [](World&, GameObject& o) { o.SetActive(false); } },
+        { "destroyed", [](World& w, GameObject& o) { w.Destroy(o); } },
+        { "destroyed at once", [](World& w, GameObject& o) { w.DestroyImmediate(o); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject& victim = world.CreateObject("Victim");
+        GameObject& parent = world.CreateObject("Parent");
+        auto& reckless = parent.AddComponent<Reckless>();
+        reckless.victim = &victim;
+        bool refused = false;
+        reckless.refused = &refused;
+        c.disable(world, parent);
+        world.Frame(0.1F);
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(world.Find("Victim"), &victim);
+    }
+}
+
+namespace {
+
+struct Presenter : Component { };
+
+// A screen root whose creation and enable hooks look up the presenter its template put on
+// a child, the way screens find their presenters.
+struct Screen : Component {
+    Presenter* foundByScene = nullptr;
+    Presenter* foundInChildren = nullptr;
+    bool enabledFound = false;
+    void Awake() override
+    {
+        foundByScene = Scene::FindObjectOfType<Presenter>();
+        foundInChildren = Object().GetComponentInChildren<Presenter>();
+    }
+    void OnEnable() override { enabledFound = Scene::FindObjectOfType<Presenter>() != nullptr; }
+};
+
+void BuildScreen(GameObject& root)
+{
+    root.SetName("Screen");
+    root.AddComponent<Screen>();
+    root.AddChild("Panel").AddChild("Presenter").AddComponent<Presenter>();
+}
+
+// Instantiates the screen from its own creation hook.
+struct Loader : Component {
+    GameObject* made = nullptr;
+    void Awake() override { made = &GetWorld().Instantiate(BuildScreen, Object()); }
+};
+
+} // namespace
+
+TEST(Lifecycle, CreationHooksSeeTheWholeNewSubtree)
+{
+    struct Case {
+        const char* name;
+        GameObject& (*make)(World&);
+    };
+    const Case cases[] = {
+        { "instantiated by the caller", [](World& w) -> GameObject& { return w.Instantiate(BuildScreen, w.Root()); } },
+        { "instantiated inside another template",
+            [](World& w) -> GameObject& {
+                GameObject& outer = w.Instantiate(
+                    [](GameObject& root) {
+                        root.SetName("Outer");
+                        Scene::Instantiate(BuildScreen, root);
+                    },
+                    w.Root());
+                return *outer.FindChild("Screen");
+            } },
+        { "instantiated from a creation hook",
+            [](World& w) -> GameObject& { return *w.CreateObject("Loader").AddComponent<Loader>().made; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject& screen = c.make(world);
+        const Presenter* own = screen.FindChild("Presenter")->GetComponent<Presenter>();
+        const Screen& hooks = *screen.GetComponent<Screen>();
+        EXPECT_EQ(hooks.foundByScene, own);
+        EXPECT_EQ(hooks.foundInChildren, own);
+        EXPECT_TRUE(hooks.enabledFound);
+    }
+}
+
+namespace {
+
+// One slot that a live screen holds: a screen that registers while another still holds
+// it (the old one not yet unregistered) is a conflict.
+struct Slot {
+    const Component* holder = nullptr;
+    std::vector<std::string> log;
+};
+
+struct SlotUser : Component {
+    Slot* slot = nullptr;
+    void OnEnable() override
+    {
+        slot->log.push_back(Object().Name() + (slot->holder == nullptr ? ":register" : ":conflict"));
+        slot->holder = this;
+    }
+    void OnDisable() override
+    {
+        slot->log.push_back(Object().Name() + ":unregister");
+        if (slot->holder == this)
+            slot->holder = nullptr;
+    }
+    void OnDestroy() override { slot->log.push_back(Object().Name() + ":destroy"); }
+};
+
+Template SlotScreen(Slot& slot, const char* name)
+{
+    return [&slot, name](GameObject& root) {
+        root.SetName(name);
+        root.AddChild(std::string(name) + "Presenter").AddComponent<SlotUser>().slot = &slot;
+    };
+}
+
+} // namespace
+
+TEST(Lifecycle, DestroyDisablesAtTheCallAndDestroysAtTheFrameEnd)
+{
+    Slot slot;
     World world;
-    GameObject& victim = world.CreateObject("Victim");
-    GameObject& parent = world.CreateObject("Parent");
-    auto& reckless = parent.AddComponent<Reckless>();
-    reckless.victim = &victim;
-    parent.SetActive(false);
-    EXPECT_TRUE(reckless.refused);
-    EXPECT_EQ(world.Root().ChildCount(), 2U);
+    GameObject& old = world.Instantiate(SlotScreen(slot, "Old"), world.Root());
+    world.Frame(0.1F);
+    slot.log.clear();
+
+    // One call replaces the screen: the old one lets go before the new one takes over.
+    world.Destroy(old);
+    world.Instantiate(SlotScreen(slot, "New"), world.Root());
+    EXPECT_EQ(slot.log, (std::vector<std::string> { "OldPresenter:unregister", "NewPresenter:register" }));
+    EXPECT_EQ(world.Root().ChildCount(), 2U) << "the old screen stays until the frame ends";
+    EXPECT_FALSE(old.ActiveInHierarchy());
+
+    // Hiding and showing it again does not bring a destroyed object back.
+    old.SetActive(false);
+    old.SetActive(true);
+    world.Frame(0.1F);
+    EXPECT_EQ(slot.log,
+        (std::vector<std::string> { "OldPresenter:unregister", "NewPresenter:register", "OldPresenter:destroy" }));
+    EXPECT_EQ(world.Root().ChildCount(), 1U);
+}
+
+TEST(Lifecycle, AnObjectDestroyedWhileItsTemplateBuildsLeavesAtTheFrameEnd)
+{
+    std::vector<std::string> log;
+    World world;
+    GameObject& screen = world.Instantiate(
+        [&log](GameObject& root) {
+            root.SetName("Screen");
+            GameObject& doomed = root.AddChild("Doomed");
+            doomed.AddComponent<HookLog>(log, "d");
+            Scene::Destroy(doomed);
+        },
+        world.Root());
+    EXPECT_TRUE(log.empty()) << "it never wakes";
+    ASSERT_EQ(screen.ChildCount(), 1U);
+    EXPECT_TRUE(screen.Child(0).IsDestroyed());
+    world.Frame(0.1F);
+    EXPECT_EQ(screen.ChildCount(), 0U);
 }

@@ -2,13 +2,16 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/CapturingLogSink.h"
+#include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -25,29 +28,29 @@ std::shared_ptr<const AudioClip> Tone(double seconds)
 class SdlAudioTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", GetParam(), 1); }
+    [[nodiscard]] static bool Silent() { return std::string(GetParam()) != "dummy"; }
 };
 
-TEST_P(SdlAudioTest, FollowsSourcesAndTheMixerFrameByFrame)
+TEST_P(SdlAudioTest, PlaysTheScenesSourcesAndTheMixerFrameByFrame)
 {
     CapturingLogSink log;
     HeadlessRunner runner;
     AudioMixer mixer("Main", { "Music" });
     mixer.AddSnapshot("Loud", { { "Music", 1.0F } });
     const auto& quiet = mixer.AddSnapshot("Quiet", { { "Music", 0.0F } });
-    AudioSource source;
-    source.SetOutputGroup(mixer.FindGroup("Music"));
-    source.SetClip(Tone(0.25));
     {
         SdlAudio audio(runner.GetWorld());
-        audio.Follow(source);
-        audio.Follow(mixer);
+        // No wiring: the source plays through the output that is current when it comes.
+        auto& source = runner.GetWorld().CreateObject("Music").AddComponent<AudioSource>();
+        EXPECT_EQ(source.Output(), &audio);
+        source.SetOutputGroup(mixer.FindGroup("Music"));
+        source.SetClip(Tone(0.25));
         runner.RunFrames(1);
         EXPECT_FALSE(audio.IsAudible()) << "the device waits for the second frame";
         runner.RunFrames(1);
-        const bool silent = std::string(GetParam()) != "dummy";
-        EXPECT_EQ(audio.IsAudible(), !silent);
-        EXPECT_EQ(log.Count(LogLevel::Warning), silent ? 1U : 0U);
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), silent);
+        EXPECT_EQ(audio.IsAudible(), !Silent());
+        EXPECT_EQ(log.Count(LogLevel::Warning), Silent() ? 1U : 0U);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), Silent());
 
         source.Play();
         source.PlayOneShot(Tone(0.1));
@@ -72,13 +75,41 @@ TEST_P(SdlAudioTest, FollowsSourcesAndTheMixerFrameByFrame)
         source.UnPause();
         runner.RunFrames(2);
         EXPECT_TRUE(source.IsPlaying());
-        audio.Unfollow(source);
-        audio.Unfollow(mixer);
+        if (!Silent()) {
+            EXPECT_EQ(Mix_Playing(0), 1) << "the source's channel plays";
+        }
+
+        // Switching the source off silences it at once.
+        source.SetEnabled(false);
+        EXPECT_EQ(audio.SourceCount(), 0U);
+        if (!Silent()) {
+            EXPECT_EQ(Mix_Playing(0), 0);
+        }
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0U);
     EXPECT_LE(log.Count(LogLevel::Warning), 1U) << "no device is said once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudioTest, ::testing::Values("dummy", "no-such-driver"));
+
+TEST(SdlAudio, MusicPlayingBeforeTheDeviceCameLoopsWholeAfterTheFirstRound)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRunner runner;
+    SdlAudio audio(runner.GetWorld());
+    auto& music = runner.GetWorld().CreateObject("Music").AddComponent<AudioSource>();
+    music.SetClip(Tone(0.25));
+    music.SetLoop(true);
+    music.Play();
+    runner.RunFrames(2);
+    ASSERT_TRUE(audio.IsAudible());
+    // The device picked it up where the model had it, inside the clip.
+    ASSERT_NE(Mix_GetChunk(0), nullptr);
+    const Uint32 rest = Mix_GetChunk(0)->alen;
+    runner.RunFor(0.25F);
+    ASSERT_EQ(Mix_Playing(0), 1);
+    EXPECT_GT(Mix_GetChunk(0)->alen, rest) << "from the second round on the whole clip loops";
+    EXPECT_TRUE(music.IsPlaying());
+}
 
 } // namespace

@@ -181,13 +181,16 @@ TEST(Task, DestroyingTheTaskCancelsItsRoutineSilently)
 TEST(Task, OutlivingItsWorldIsHarmless)
 {
     bool destroyed = false;
+    bool detachedDestroyed = false;
     int steps = 0;
     auto world = std::make_unique<World>();
     Task running(Forever(destroyed, steps));
     Task idle(Forever(destroyed, steps), false);
+    Task::Run(Forever(detachedDestroyed, steps));
     RunFrames(*world, 1);
     world.reset();
     EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(detachedDestroyed) << "the world frees the tasks it owns";
     EXPECT_FALSE(running.Running());
     idle.Start();
     EXPECT_FALSE(idle.Running());
@@ -227,10 +230,57 @@ TEST(Task, ARoutineThatThrowsIsLoggedAndEnds)
     EXPECT_FALSE(finish.manual);
 }
 
+TEST(Task, RunGoesOnToItsEndWithNobodyKeepingIt)
+{
+    World world;
+    Frames frames;
+    {
+        // Made by a component's routine that is gone before the task ends.
+        struct Starter : Component { };
+        GameObject& object = world.CreateObject("Starter");
+        object.AddComponent<Starter>().StartRoutine([&world, &frames]() -> Routine {
+            Task::Run(Steps(world, frames, 2, 0.0F));
+            co_return;
+        });
+        world.DestroyImmediate(object);
+    }
+    RunFrames(world, 4);
+    EXPECT_EQ(frames, (Frames { 1, 2 }));
+    EXPECT_EQ(world.Routines().Count(), 0U);
+}
+
+TEST(Task, ALambdaWithCapturesIsKeptAsLongAsItsRoutine)
+{
+    struct Case {
+        const char* name;
+        bool detached;
+    };
+    for (const Case c : { Case { "a task object", false }, Case { "a task of the world", true } }) {
+        SCOPED_TRACE(c.name);
+        World world;
+        Frames frames;
+        auto token = std::make_shared<int>(0);
+        auto routine = [&world, &frames, token]() -> Routine {
+            co_await NextFrame();
+            frames.push_back(world.Timing().FrameCount() + *token);
+        };
+        std::unique_ptr<Task> task;
+        if (c.detached)
+            Task::Run(std::move(routine));
+        else
+            task = std::make_unique<Task>(std::move(routine));
+        EXPECT_EQ(token.use_count(), 2);
+        RunFrames(world, 3);
+        EXPECT_EQ(frames, (Frames { 2 }));
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}
+
 TEST(Task, NeedsAWorld)
 {
     bool destroyed = false;
     int steps = 0;
     EXPECT_THROW(Task(Forever(destroyed, steps)), Base::InvalidOperationException);
+    EXPECT_THROW(Task::Run(Forever(destroyed, steps)), Base::InvalidOperationException);
     EXPECT_EQ(steps, 0);
 }

@@ -140,6 +140,11 @@ std::optional<bool> PreferencesHelper::GetNullableBool(std::string_view key)
     });
 }
 
+bool PreferencesHelper::HasKey(std::string_view key)
+{
+    return Guarded<bool>("HasKey", key, false, [&] { return Store().HasKey(key); });
+}
+
 void PreferencesHelper::DeleteKey(std::string_view key)
 {
     Guarded("DeleteKey", key, [&] {

@@ -36,6 +36,8 @@ struct PreferencesHelper {
     static void SetNullableBool(std::string_view key, std::optional<bool> value);
     [[nodiscard]] static std::optional<bool> GetNullableBool(std::string_view key);
 
+    // Whether the key holds anything (flags count as set when their key exists).
+    [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 };
 

@@ -7,7 +7,8 @@ namespace Engine {
 class GameObject;
 
 // An alpha for a whole subtree (multiplied down through nested groups), and whether the
-// subtree takes part in hit testing at all.
+// subtree takes part in hit testing at all. A group faded out to alpha 0 takes no clicks
+// either, so a faded overlay never blocks the screen below.
 class CanvasGroup : public Component {
 public:
     [[nodiscard]] float Alpha() const { return alpha; }

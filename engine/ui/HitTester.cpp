@@ -13,7 +13,10 @@ void Visit(GameObject& object, const Affine2D& toWorld, const Rect& rect, Vector
 {
     if (!object.ActiveInHierarchy() || object.IsDestroyed())
         return;
-    if (const auto* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->Enabled() && !group->BlocksRaycasts())
+    // A group that lets clicks through, or that is faded out completely: nobody means to
+    // press what cannot be seen.
+    if (const auto* group = object.GetComponent<CanvasGroup>();
+        group != nullptr && group->Enabled() && (!group->BlocksRaycasts() || group->Alpha() <= 0.0F))
         return;
     Affine2D toLocal;
     if (toWorld.Invert(toLocal) && rect.Contains(toLocal.Apply(point))) {

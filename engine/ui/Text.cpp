@@ -8,6 +8,7 @@ void Text::SetText(std::string value)
 {
     text = std::move(value);
     runs = RichText::Parse(text);
+    ++revision;
 }
 
 } // namespace Engine

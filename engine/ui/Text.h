@@ -4,6 +4,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,27 @@ public:
     [[nodiscard]] std::string PlainText() const { return RichText::Plain(text); }
 
     [[nodiscard]] float FontSize() const { return fontSize; }
-    void SetFontSize(float value) { fontSize = value; }
+    void SetFontSize(float value)
+    {
+        fontSize = value;
+        ++revision;
+    }
     [[nodiscard]] TextAnchor Alignment() const { return alignment; }
-    void SetAlignment(TextAnchor value) { alignment = value; }
+    void SetAlignment(TextAnchor value)
+    {
+        alignment = value;
+        ++revision;
+    }
+    // Counts the changes of text, size and alignment, so that whatever depends on the
+    // label's look (a panel sized to it) can tell at a glance that it must look again.
+    [[nodiscard]] std::uint64_t Revision() const { return revision; }
 
 private:
     std::string text;
     std::vector<TextRun> runs;
     float fontSize = 14.0F;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    std::uint64_t revision = 0;
 };
 
 } // namespace Engine

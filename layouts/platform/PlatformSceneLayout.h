@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Template.h"
+
+namespace Korvanel::Games::Quillory::Layouts {
+
+// The one platform scene the game runs in: the root UI surface with its scaler, the scene
+// graph holding the screens' templates, the initial screen, and the alert and banner
+// presenters, which draw above every screen the graph places.
+class PlatformSceneLayout {
+public:
+    struct Screens {
+        Engine::Template tutorial;
+        Engine::Template mainMenu;
+        Engine::Template gameplay;
+    };
+
+    // The surface is laid out for 1280 by 720 and scales between width and height, so a
+    // landscape window shows 1280 by 720 units and a 1080 by 1920 phone 720 by 1280.
+    static constexpr float ReferenceWidth = 1280.0F;
+    static constexpr float ReferenceHeight = 720.0F;
+    static constexpr float MatchWidthOrHeight = 0.5F;
+
+    // Instantiate it under the scene root.
+    [[nodiscard]] static Engine::Template Template(Screens screens);
+};
+
+} // namespace Korvanel::Games::Quillory::Layouts

@@ -142,7 +142,7 @@ void OnSmallStack(const std::function<void()>& body)
 {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, std::size_t { 512 } << 10U);
+    pthread_attr_setstacksize(&attributes, std::size_t { 256 } << 10U);
     pthread_t thread;
     const auto run = [](void* work) -> void* {
         (*static_cast<const std::function<void()>*>(work))();
@@ -153,7 +153,7 @@ void OnSmallStack(const std::function<void()>& body)
     pthread_attr_destroy(&attributes);
 }
 
-constexpr std::size_t Deep = 100000;
+constexpr std::size_t Deep = 50000;
 
 } // namespace
 

@@ -19,13 +19,14 @@ namespace {
 
 using Syntax = nlohmann::json;
 
-std::string TooDeep()
+std::string TooDeepMessage()
 {
     return "nested deeper than " + std::to_string(Json::MaxDepth) + " levels";
 }
 
-// Receives the parser's events and puts the value together as they come, so that no
-// intermediate document is built and a map takes each key in constant time.
+// Receives the parser's events (the names are the parser's) and puts the value together as
+// they come, so that no intermediate document is built and a map takes each key in constant
+// time.
 class Reader {
 public:
     bool null() { return builder.Add(JsonValue()); }
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] JsonValue Take() { return builder.Take(); }
 
 private:
-    bool CanOpen() { return builder.Depth() < Json::MaxDepth || Fail(TooDeep()); }
+    bool CanOpen() { return builder.Depth() < Json::MaxDepth || Fail(TooDeepMessage()); }
 
     bool Fail(std::string why)
     {
@@ -104,7 +105,7 @@ private:
     bool Open(char bracket)
     {
         if (closing.size() >= Json::MaxDepth) {
-            problem = TooDeep();
+            problem = TooDeepMessage();
             return false;
         }
         Separate();

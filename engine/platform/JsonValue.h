@@ -19,8 +19,9 @@ public:
     enum class Type { Null, Bool, Number, String, Array, Object };
 
     JsonValue() = default;
-    // Copying and destroying take a nested value apart level by level, without recursion, so
-    // that no depth of nesting can exhaust the stack.
+    // Copying, comparing and destroying go through a nested value level by level with a
+    // stack of their own rather than by recursion, so that no depth of nesting can exhaust
+    // the program's stack.
     JsonValue(const JsonValue& other);
     JsonValue(JsonValue&& other) noexcept = default;
     JsonValue& operator=(const JsonValue& other);

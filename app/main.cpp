@@ -7,6 +7,7 @@
 #include "app/DemoScene.h"
 #include "app/PlatformServices.h"
 #include "app/SelfPlay.h"
+#include "base/UntrustedText.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,7 @@ int RunDemo(const CommandLine& line)
 
     Engine::SdlRunner runner(world, backend);
     if (!line.screenshot.empty()) {
+        static_assert(CommandLine::MaxFrames <= std::numeric_limits<int>::max());
         runner.RunFixedFrames(static_cast<int>(line.frames));
         return backend.SaveScreenshot(line.screenshot) ? 0 : 1;
     }
@@ -103,7 +106,8 @@ int main(int argc, char** argv)
     try {
         return RunDemo(*line);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillory: %s\n", e.what());
+        // What a library adds may name a file given on the command line: keep it one line.
+        std::fprintf(stderr, "quillory: %s\n", Base::UntrustedText::OneLine(e.what()).c_str());
         return 1;
     }
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace Korvanel::Games::Quillory::Model {
 
@@ -18,12 +21,88 @@ bool ReachesLevel(float cell, std::int32_t level)
     return std::floor(scaled) >= static_cast<float>(level);
 }
 
-void RemoveFirst(std::vector<Position>& list, const Position& p)
-{
-    const auto it = std::find(list.begin(), list.end(), p);
-    if (it != list.end())
-        list.erase(it);
-}
+// A list whose entries are taken out one at a time, each time the first remaining entry or
+// the first remaining one equal to a position, as erasing from the list itself would; but
+// the entries are only marked, so that each removal costs amortised constant time instead
+// of a scan and a shift. Remaining() gives what is left, in order.
+class MarkedList {
+public:
+    explicit MarkedList(const std::vector<Position>& entries)
+        : entries(entries)
+        , removed(entries.size(), false)
+        , nextEqual(entries.size(), None)
+    {
+        // Each position's entries are chained in list order.
+        firstEqual.reserve(entries.size());
+        for (std::size_t n = entries.size(); n-- > 0;) {
+            const auto [it, first] = firstEqual.try_emplace(entries[n], n);
+            if (!first) {
+                nextEqual[n] = it->second;
+                it->second = n;
+            }
+        }
+    }
+
+    [[nodiscard]] std::size_t RemainingSize() const { return entries.size() - removedCount; }
+    [[nodiscard]] bool IsRemoved(std::size_t n) const { return removed[n]; }
+
+    void Remove(std::size_t n)
+    {
+        removed[n] = true;
+        ++removedCount;
+    }
+
+    // Removes the first remaining entry; never asked of an empty list.
+    Position TakeFront()
+    {
+        while (removed[front])
+            ++front;
+        Remove(front);
+        return entries[front];
+    }
+
+    // Removes the first remaining entry equal to `p`; false when there is none.
+    bool RemoveFirst(const Position& p)
+    {
+        const auto it = firstEqual.find(p);
+        if (it == firstEqual.end())
+            return false;
+        // Entries removed by other means are skipped once and dropped from the chain.
+        std::size_t n = it->second;
+        while (n != None && removed[n])
+            n = nextEqual[n];
+        if (n == None) {
+            firstEqual.erase(it);
+            return false;
+        }
+        Remove(n);
+        it->second = nextEqual[n];
+        return true;
+    }
+
+    [[nodiscard]] std::vector<Position> Remaining() const
+    {
+        std::vector<Position> kept;
+        kept.reserve(RemainingSize());
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            if (!removed[n])
+                kept.push_back(entries[n]);
+        }
+        return kept;
+    }
+
+private:
+    static constexpr std::size_t None = SIZE_MAX;
+
+    const std::vector<Position>& entries;
+    std::vector<bool> removed;
+    std::size_t removedCount = 0;
+    std::size_t front = 0;
+    // The first entry of each position not yet known to be removed, and for each entry the
+    // next one equal to it.
+    std::unordered_map<Position, std::size_t, PositionHash> firstEqual;
+    std::vector<std::size_t> nextEqual;
+};
 
 // The first centre-column entry of `list`, removed from it.
 std::optional<Position> TakeFirstCenter(std::vector<Position>& list, std::int32_t w)
@@ -109,20 +188,50 @@ void PerlinNoiseConfigurationGenerator::AssertEvenNumberOfPositions(
 void PerlinNoiseConfigurationGenerator::AssertMultipleOf4NumberOfTiles(
     Model::Configuration& c, std::int32_t nOfTiles, std::int32_t w, std::vector<Position>& descPositions)
 {
-    while (c.Size() > 1 && (c.Size() % 4 != 0 || c.Size() > nOfTiles) && !descPositions.empty()) {
-        const Position p = descPositions.front();
-        descPositions.erase(descPositions.begin());
-        c.Remove(p);
+    // Both lists lose entries from anywhere, up to all of them, so removals are marked and
+    // the lists rebuilt once at the end; erasing each from the lists is quadratic on the
+    // large maps of the layout tool.
+    MarkedList list(c.PositionList());
+    MarkedList desc(descPositions);
+    // The centre entries of `desc` in its order; those before `nextCentre` are all removed.
+    std::vector<std::size_t> centres;
+    for (std::size_t n = 0; n < descPositions.size(); ++n) {
+        if (IsCenterPosition(descPositions[n], w))
+            centres.push_back(n);
+    }
+    std::size_t nextCentre = 0;
+    const auto takeFirstCentre = [&]() -> std::optional<Position> {
+        while (nextCentre < centres.size() && desc.IsRemoved(centres[nextCentre]))
+            ++nextCentre;
+        if (nextCentre == centres.size())
+            return std::nullopt;
+        const std::size_t n = centres[nextCentre++];
+        desc.Remove(n);
+        return descPositions[n];
+    };
+
+    const auto tooMany = [&] {
+        const auto size = static_cast<std::int64_t>(list.RemainingSize());
+        return size > 1 && (size % 4 != 0 || size > nOfTiles);
+    };
+    while (tooMany() && desc.RemainingSize() != 0) {
+        const Position p = desc.TakeFront();
+        list.RemoveFirst(p);
 
         if (IsCenterPosition(p, w)) {
-            if (const auto partner = TakeFirstCenter(descPositions, w))
-                c.Remove(*partner);
+            if (const auto partner = takeFirstCentre())
+                list.RemoveFirst(*partner);
         } else {
             const Position partner = MakeSymmetryPosition(p, w);
-            RemoveFirst(descPositions, partner);
-            c.Remove(partner);
+            desc.RemoveFirst(partner);
+            list.RemoveFirst(partner);
         }
     }
+
+    if (desc.RemainingSize() != descPositions.size())
+        descPositions = desc.Remaining();
+    if (list.RemainingSize() != static_cast<std::size_t>(c.Size()))
+        c = Model::Configuration(list.Remaining());
 }
 
 } // namespace Korvanel::Games::Quillory::Model

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace Korvanel::Games::Quillory::Model {
@@ -21,6 +20,17 @@ bool ReachesLevel(float cell, std::int32_t level)
     return std::floor(scaled) >= static_cast<float>(level);
 }
 
+// The bits of a position spread over a whole word (SplitMix64's finaliser), so that the low
+// bits a table looks at depend on every coordinate.
+std::uint64_t Spread(const Position& p)
+{
+    std::uint64_t x = (std::uint64_t { static_cast<std::uint32_t>(p.i) } << 32 | static_cast<std::uint32_t>(p.j))
+        ^ (std::uint64_t { static_cast<std::uint32_t>(p.k) } * 0x9e3779b97f4a7c15ULL);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
 // A list whose entries are taken out one at a time, each time the first remaining entry or
 // the first remaining one equal to a position, as erasing from the list itself would; but
 // the entries are only marked, so that each removal costs amortised constant time instead
@@ -32,14 +42,18 @@ public:
         , removed(entries.size(), false)
         , nextEqual(entries.size(), None)
     {
+        // At most half full, so that every probe ends soon at a free slot.
+        std::size_t capacity = 4;
+        while (capacity < 2 * entries.size())
+            capacity *= 2;
+        slots.resize(capacity);
+        mask = capacity - 1;
         // Each position's entries are chained in list order.
-        firstEqual.reserve(entries.size());
         for (std::size_t n = entries.size(); n-- > 0;) {
-            const auto [it, first] = firstEqual.try_emplace(entries[n], n);
-            if (!first) {
-                nextEqual[n] = it->second;
-                it->second = n;
-            }
+            Slot& slot = slots[SlotOf(entries[n])];
+            if (slot.used)
+                nextEqual[n] = slot.first;
+            slot = { entries[n], n, true };
         }
     }
 
@@ -64,19 +78,19 @@ public:
     // Removes the first remaining entry equal to `p`; false when there is none.
     bool RemoveFirst(const Position& p)
     {
-        const auto it = firstEqual.find(p);
-        if (it == firstEqual.end())
+        Slot& slot = slots[SlotOf(p)];
+        if (!slot.used)
             return false;
         // Entries removed by other means are skipped once and dropped from the chain.
-        std::size_t n = it->second;
+        std::size_t n = slot.first;
         while (n != None && removed[n])
             n = nextEqual[n];
         if (n == None) {
-            firstEqual.erase(it);
+            slot.first = None;
             return false;
         }
         Remove(n);
-        it->second = nextEqual[n];
+        slot.first = nextEqual[n];
         return true;
     }
 
@@ -94,14 +108,30 @@ public:
 private:
     static constexpr std::size_t None = SIZE_MAX;
 
+    // One per distinct position: its first entry not yet known to be removed.
+    struct Slot {
+        Position position;
+        std::size_t first = None;
+        bool used = false;
+    };
+
+    // The slot of `p`, or the free slot where it would go (open addressing, linear probing).
+    [[nodiscard]] std::size_t SlotOf(const Position& p) const
+    {
+        std::size_t s = static_cast<std::size_t>(Spread(p)) & mask;
+        while (slots[s].used && slots[s].position != p)
+            s = (s + 1) & mask;
+        return s;
+    }
+
     const std::vector<Position>& entries;
     std::vector<bool> removed;
     std::size_t removedCount = 0;
     std::size_t front = 0;
-    // The first entry of each position not yet known to be removed, and for each entry the
-    // next one equal to it.
-    std::unordered_map<Position, std::size_t, PositionHash> firstEqual;
+    // For each entry, the next one equal to it.
     std::vector<std::size_t> nextEqual;
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
 };
 
 // The first centre-column entry of `list`, removed from it.

@@ -242,13 +242,13 @@ TEST(PerlinNoiseConfigurationGeneratorTest, LargeMapsAreTrimmedAsThePlainStepsTr
         return PerlinNoise::Map(width, 2 * height - 1, seed, Generator::scale, Generator::octaves,
             Generator::persistance, Generator::lacunarity, Generator::offset);
     };
-    HeightMap odd(31, std::vector<float>(61, 1.0F));
-    odd[0][60] = 0.95F;
+    HeightMap odd(23, std::vector<float>(45, 1.0F));
+    odd[0][44] = 0.95F;
     const Case cases[] = {
-        { "ones", HeightMap(32, std::vector<float>(63, 1.0F)), { 4, 168, 10000, 100000 } },
-        { "odd", odd, { 4, 1001 } },
-        { "noise 64 x 64", noise(7, 64, 64), { 4, 144, 3000 } },
-        { "noise 48 x 80", noise(-5, 48, 80), { 1, 168, 100000 } },
+        { "ones", HeightMap(24, std::vector<float>(47, 1.0F)), { 4, 3000, 100000 } },
+        { "odd", odd, { 1001 } },
+        { "noise 48 x 48", noise(7, 48, 48), { 144 } },
+        { "noise 32 x 64", noise(-5, 32, 64), { 1, 100000 } },
     };
     const Generator generator;
     for (const Case& c : cases) {

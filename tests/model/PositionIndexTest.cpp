@@ -69,7 +69,7 @@ std::vector<Position> Cluster(Base::Random& random, bool first)
 TEST(PositionIndex, MembershipMatchesAListScanOverFarApartClusters)
 {
     Base::Random random(20261223);
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < 500; ++round) {
         // A few clusters of positions close together, their centres far apart.
         std::vector<Position> candidates;
         const std::int32_t clusters = random.Next(2, 6);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Korvanel::Games::Quillory::Model {
@@ -42,6 +44,9 @@ public:
         , removed(entries.size(), false)
         , nextEqual(entries.size(), None)
     {
+        // Entries are numbered in 32 bits, like a configuration's size.
+        if (entries.size() >= None)
+            throw std::length_error("cannot trim a list of " + std::to_string(entries.size()) + " positions");
         // At most half full, so that every probe ends soon at a free slot.
         std::size_t capacity = 4;
         while (capacity < 2 * entries.size())
@@ -49,11 +54,10 @@ public:
         slots.resize(capacity);
         mask = capacity - 1;
         // Each position's entries are chained in list order.
-        for (std::size_t n = entries.size(); n-- > 0;) {
+        for (auto n = static_cast<std::uint32_t>(entries.size()); n-- > 0;) {
             Slot& slot = slots[SlotOf(entries[n])];
-            if (slot.used)
-                nextEqual[n] = slot.first;
-            slot = { entries[n], n, true };
+            nextEqual[n] = slot.head;
+            slot.head = slot.first = n;
         }
     }
 
@@ -79,10 +83,10 @@ public:
     bool RemoveFirst(const Position& p)
     {
         Slot& slot = slots[SlotOf(p)];
-        if (!slot.used)
+        if (slot.head == None)
             return false;
         // Entries removed by other means are skipped once and dropped from the chain.
-        std::size_t n = slot.first;
+        std::uint32_t n = slot.first;
         while (n != None && removed[n])
             n = nextEqual[n];
         if (n == None) {
@@ -106,20 +110,20 @@ public:
     }
 
 private:
-    static constexpr std::size_t None = SIZE_MAX;
+    static constexpr std::uint32_t None = UINT32_MAX;
 
-    // One per distinct position: its first entry not yet known to be removed.
+    // One per distinct position: its first entry, which names the position, and its first
+    // entry not yet known to be removed. A free slot has no first entry.
     struct Slot {
-        Position position;
-        std::size_t first = None;
-        bool used = false;
+        std::uint32_t head = None;
+        std::uint32_t first = None;
     };
 
     // The slot of `p`, or the free slot where it would go (open addressing, linear probing).
     [[nodiscard]] std::size_t SlotOf(const Position& p) const
     {
         std::size_t s = static_cast<std::size_t>(Spread(p)) & mask;
-        while (slots[s].used && slots[s].position != p)
+        while (slots[s].head != None && entries[slots[s].head] != p)
             s = (s + 1) & mask;
         return s;
     }
@@ -129,7 +133,7 @@ private:
     std::size_t removedCount = 0;
     std::size_t front = 0;
     // For each entry, the next one equal to it.
-    std::vector<std::size_t> nextEqual;
+    std::vector<std::uint32_t> nextEqual;
     std::vector<Slot> slots;
     std::size_t mask = 0;
 };

@@ -12,12 +12,13 @@ namespace Korvanel::Common::Utils {
 namespace {
 
 // Parameters, not captures: they live in the coroutine's own frame.
-Engine::Routine Fade(Engine::AudioSource* source, float fromVolume, float toVolume, float aTime,
-    std::function<void()> onCompletion)
+Engine::Routine Fade(
+    Engine::AudioSource* source, float fromVolume, float toVolume, float aTime, std::function<void()> onCompletion)
 {
     float t = 0.0F;
     while (t < 1.0F) {
-        AudioSourceExtensions::SetAudioSourceVolume(source, fromVolume + std::clamp(t, 0.0F, 1.0F) * (toVolume - fromVolume));
+        AudioSourceExtensions::SetAudioSourceVolume(
+            source, fromVolume + std::clamp(t, 0.0F, 1.0F) * (toVolume - fromVolume));
         t += Engine::Time::DeltaTime() / aTime;
         co_await Engine::NextFrame();
     }

@@ -15,8 +15,8 @@ struct AudioSourceExtensions {
     // this call; then runs `onCompletion`. Volumes closer than EPSILON, a time of 0 or less,
     // no source or no world finish within the call. The source must outlive the fade, or
     // its owner ends the fade first with StopFades.
-    static void FadeTo(Engine::AudioSource* source, float fromVolume, float toVolume, float aTime,
-        std::function<void()> onCompletion);
+    static void FadeTo(
+        Engine::AudioSource* source, float fromVolume, float toVolume, float aTime, std::function<void()> onCompletion);
     // Ends every fade of the source, without completing it.
     static void StopFades(Engine::AudioSource* source);
     [[nodiscard]] static bool AreEqual(float a, float b);

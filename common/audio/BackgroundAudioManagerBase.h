@@ -22,7 +22,8 @@ namespace Korvanel::Common::Audio::Impl {
 // with the component.
 class BackgroundAudioManagerBase : public Engine::Component, public API::IAudioStatusManager {
 public:
-    static constexpr std::string_view BackgroundMusicEnabledKey = "com.korvanelgames.common.audio.BackgroundMusicEnabled";
+    static constexpr std::string_view BackgroundMusicEnabledKey
+        = "com.korvanelgames.common.audio.BackgroundMusicEnabled";
 
     BackgroundAudioManagerBase();
 

@@ -11,7 +11,8 @@ std::shared_ptr<CommandBase> BackgroundMusicDisabledCommandFactory::MakePlay(
     return std::make_shared<MutedPlayCommand>(std::move(clip), fadeInInSeconds, std::move(onCompletion));
 }
 
-std::shared_ptr<CommandBase> BackgroundMusicDisabledCommandFactory::MakeResume(float, std::function<void()> onCompletion)
+std::shared_ptr<CommandBase> BackgroundMusicDisabledCommandFactory::MakeResume(
+    float, std::function<void()> onCompletion)
 {
     return std::make_shared<MutedCommand>(std::move(onCompletion));
 }

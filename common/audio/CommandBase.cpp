@@ -20,8 +20,8 @@ void CommandBase::OnCompleted(const Base::EventArgs& args)
 void CommandBase::FadeThenComplete(Engine::AudioSource* source, float volume, std::function<void()> after)
 {
     const float from = source != nullptr ? source->Volume() : volume;
-    Utils::AudioSourceExtensions::FadeTo(source, from, volume, durationInSeconds,
-        [self = shared_from_this(), after = std::move(after)] {
+    Utils::AudioSourceExtensions::FadeTo(
+        source, from, volume, durationInSeconds, [self = shared_from_this(), after = std::move(after)] {
             if (after)
                 after();
             self->OnCompleted(Base::EventArgs::Empty);

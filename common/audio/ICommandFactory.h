@@ -13,10 +13,17 @@ class ICommandFactory {
 public:
     virtual ~ICommandFactory() = default;
     [[nodiscard]] virtual std::shared_ptr<CommandBase> MakePlay(
-        std::shared_ptr<const Engine::AudioClip> clip, float fadeInInSeconds, std::function<void()> onCompletion) = 0;
-    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakeResume(float fadeInInSeconds, std::function<void()> onCompletion) = 0;
-    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakePause(float fadeOutInSeconds, std::function<void()> onCompletion) = 0;
-    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakeStop(float fadeOutInSeconds, std::function<void()> onCompletion) = 0;
+        std::shared_ptr<const Engine::AudioClip> clip, float fadeInInSeconds, std::function<void()> onCompletion)
+        = 0;
+    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakeResume(
+        float fadeInInSeconds, std::function<void()> onCompletion)
+        = 0;
+    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakePause(
+        float fadeOutInSeconds, std::function<void()> onCompletion)
+        = 0;
+    [[nodiscard]] virtual std::shared_ptr<CommandBase> MakeStop(
+        float fadeOutInSeconds, std::function<void()> onCompletion)
+        = 0;
 };
 
 } // namespace Korvanel::Common::Audio::Impl

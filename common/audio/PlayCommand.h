@@ -8,7 +8,8 @@ namespace Korvanel::Common::Audio::Impl {
 // Puts the clip on the source, starts it and fades it in to the music volume.
 class PlayCommand final : public CommandBase {
 public:
-    PlayCommand(std::shared_ptr<const Engine::AudioClip> clip, float fadeInInSeconds, std::function<void()> onCompletion);
+    PlayCommand(
+        std::shared_ptr<const Engine::AudioClip> clip, float fadeInInSeconds, std::function<void()> onCompletion);
     void Execute(Engine::AudioSource* source) override;
 
 private:

@@ -16,7 +16,8 @@ void GameContext::Awake()
     udidProvider = std::make_unique<Install::Impl::UniqueIdentifierProvider>();
     frameEventsManager = &Frame::Impl::FrameEventsManager::Make();
     appLifecycleManager = &Lifecycle::Impl::AppLifecycleManager::Make();
-    cron = std::make_unique<Cron::Impl::AppCronManager>(appLifecycleManager, std::make_unique<Cron::Impl::CronManager>());
+    cron = std::make_unique<Cron::Impl::AppCronManager>(
+        appLifecycleManager, std::make_unique<Cron::Impl::CronManager>());
     localeHelper = std::make_unique<Localization::LocaleHelper>();
     textFileManager = std::make_unique<Persistence::Impl::TextFileManager>();
     application = MakeApplication(*localeHelper);

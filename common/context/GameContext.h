@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/analytics/IAnalytics.h"
 #include "common/analytics/AnalyticsProxy.h"
+#include "common/analytics/IAnalytics.h"
 #include "common/audio/AudioManagerBase.h"
 #include "common/context/IApplication.h"
 #include "common/cron/ICron.h"
@@ -49,7 +49,8 @@ protected:
 
     virtual void SetupScreenOrientation() = 0;
     virtual void SetupStringHelper() = 0;
-    [[nodiscard]] virtual std::unique_ptr<App::IApplication> MakeApplication(Localization::LocaleHelper& localeHelper) = 0;
+    [[nodiscard]] virtual std::unique_ptr<App::IApplication> MakeApplication(Localization::LocaleHelper& localeHelper)
+        = 0;
     // The app's interface sounds, as a component it adds to the scene; the context does not
     // keep it.
     virtual Audio::Impl::AudioManagerBase* MakeAudioManager() = 0;

@@ -23,7 +23,8 @@ std::unique_ptr<API::ICron> Required(std::unique_ptr<API::ICron> cron)
 
 } // namespace
 
-AppCronManager::AppCronManager(Lifecycle::API::IAppLifecycleManager* appLifecycleManager, std::unique_ptr<API::ICron> cron)
+AppCronManager::AppCronManager(
+    Lifecycle::API::IAppLifecycleManager* appLifecycleManager, std::unique_ptr<API::ICron> cron)
     : appStarted(Required(appLifecycleManager).AppStarted())
     , appResumed(appLifecycleManager->AppResumed())
     , appQuit(appLifecycleManager->AppQuit())

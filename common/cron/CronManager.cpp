@@ -16,7 +16,8 @@ using Utils::PreferencesHelper;
 Base::DateTime StoredSampleOrNow()
 {
     // The helper logs a failing store or a value that is no number, and gives none.
-    const std::optional<std::int64_t> ticks = PreferencesHelper::GetNullableLong(CronManager::PreferencesKeyDateTimeNow);
+    const std::optional<std::int64_t> ticks
+        = PreferencesHelper::GetNullableLong(CronManager::PreferencesKeyDateTimeNow);
     if (ticks && *ticks >= Base::DateTime::MinTicks && *ticks <= Base::DateTime::MaxTicks)
         return Base::DateTime(*ticks, Base::DateTime::Kind::Local);
     if (ticks)

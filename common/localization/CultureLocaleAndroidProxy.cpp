@@ -24,7 +24,8 @@ std::optional<std::string> Guarded(const char* what, Call call)
 
 std::optional<std::string> CultureLocaleAndroidProxy::GetLocaleLanguage()
 {
-    return Guarded("GetLocaleLanguage", [](Engine::IAndroidRuntime& runtime) { return runtime.DefaultLocaleLanguage(); });
+    return Guarded(
+        "GetLocaleLanguage", [](Engine::IAndroidRuntime& runtime) { return runtime.DefaultLocaleLanguage(); });
 }
 
 std::optional<std::string> CultureLocaleAndroidProxy::GetLocaleCountry()

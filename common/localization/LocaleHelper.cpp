@@ -21,7 +21,8 @@ LocaleHelper::LocaleHelper(DeviceLanguage deviceLanguage)
     } catch (const LocalizedFileNotFoundException& e) {
         Engine::Log::Info(e.what());
         // There is no stack to show; where the failure was raised stands in for it.
-        Engine::Log::Info("   at Korvanel::Common::Localization::LocaleHelper::LoadLanguage(\"" + currentLanguage + "\")");
+        Engine::Log::Info(
+            "   at Korvanel::Common::Localization::LocaleHelper::LoadLanguage(\"" + currentLanguage + "\")");
         SetCurrentSystemLanguage(DefaultLanguage);
         LoadLanguage(currentLanguage);
     }

@@ -101,7 +101,8 @@ std::string FileManager::MakePath(const fs::path& folder, const std::optional<st
     if (const auto reason = CheckRelativePath(name))
         throw InvalidFileNameException("Refused the file name \"" + *fileOrFolderName + "\": " + *reason);
     if (folder.empty())
-        throw InvalidFileNameException("Refused the file name \"" + *fileOrFolderName + "\": the app has no folder for it");
+        throw InvalidFileNameException(
+            "Refused the file name \"" + *fileOrFolderName + "\": the app has no folder for it");
     return (folder / name).string();
 }
 

@@ -23,7 +23,8 @@ public:
     // Base::ArgumentNullException("fileOrFolderName") for none, and InvalidFileNameException
     // (with the name and the reason) for an empty name, an absolute path, a ".." step, a
     // backslash or a NUL, or when there is no folder to put it in.
-    static std::string MakePath(const std::filesystem::path& folder, const std::optional<std::string>& fileOrFolderName);
+    static std::string MakePath(
+        const std::filesystem::path& folder, const std::optional<std::string>& fileOrFolderName);
     // The reason `relativePath` may not be used below a folder, or none when it may.
     static std::optional<std::string> CheckRelativePath(std::string_view relativePath);
 
@@ -34,8 +35,8 @@ public:
     // the disk and moves it over `file` with `replace`, so that a crash leaves either the old
     // or the new contents, never a part. On any failure the temporary file is removed and
     // the error (std::filesystem::filesystem_error) reaches the caller, the old file intact.
-    static void WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
-        const ReplaceFunction& replace = ReplaceFunction {});
+    static void WriteAtomically(
+        const std::filesystem::path& file, std::string_view bytes, const ReplaceFunction& replace = ReplaceFunction {});
 };
 
 } // namespace Korvanel::Common::Persistence

@@ -17,7 +17,8 @@ using Utils::PreferencesHelper;
 std::optional<Base::DateTime> ReadStoredDate()
 {
     // The helper logs a store failure or a value that is no number and reads it as absent.
-    const std::optional<std::int64_t> ticks = PreferencesHelper::GetNullableLong(Installation::PreferencesKeyInstallDate);
+    const std::optional<std::int64_t> ticks
+        = PreferencesHelper::GetNullableLong(Installation::PreferencesKeyInstallDate);
     if (!ticks)
         return std::nullopt;
     if (*ticks < Base::DateTime::MinTicks || *ticks > Base::DateTime::MaxTicks) {

@@ -47,8 +47,7 @@ bool IsPlainName(const std::string& component)
 bool TrySave(const fs::path& file, const std::vector<std::uint8_t>& bytes)
 {
     try {
-        FileManager::WriteAtomically(file,
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        FileManager::WriteAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         return true;
     } catch (const std::exception& e) {
         Log::Warning("couldn't save data to: " + file.string());

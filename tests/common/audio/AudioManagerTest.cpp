@@ -236,7 +236,7 @@ TEST_F(AudioTest, InterfaceSoundsUseAFreeSourceOrTheMainOne)
     EXPECT_FALSE(sounds.AudioEnabled());
 
     Engine::CapturingLogSink log;
-    Sounds& broken = Make<Sounds>([](Sounds&) { });
+    Sounds& broken = Make<Sounds>([](Sounds&) {});
     EXPECT_TRUE(broken.told.empty());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "MainAudioSource"));
 }

@@ -1,7 +1,7 @@
+#include "common/context/GameContext.h"
 #include "base/Exceptions.h"
 #include "common/CommonStaticReset.h"
 #include "common/context/BaseApplication.h"
-#include "common/context/GameContext.h"
 #include "common/context/SceneBase.h"
 #include "common/cron/CronManager.h"
 #include "common/localization/LocalizedFileNotFoundException.h"
@@ -68,7 +68,8 @@ public:
 protected:
     void SetupScreenOrientation() override { calls->push_back("SetupScreenOrientation"); }
     void SetupStringHelper() override { calls->push_back("SetupStringHelper"); }
-    std::unique_ptr<Korvanel::Common::App::IApplication> MakeApplication(Korvanel::Common::Localization::LocaleHelper& localeHelper) override
+    std::unique_ptr<Korvanel::Common::App::IApplication> MakeApplication(
+        Korvanel::Common::Localization::LocaleHelper& localeHelper) override
     {
         calls->push_back("MakeApplication " + localeHelper.GetText("title"));
         return std::make_unique<TourApplication>(&localeHelper);
@@ -92,7 +93,8 @@ class PlainContext final : public GameContext {
 protected:
     void SetupScreenOrientation() override { }
     void SetupStringHelper() override { }
-    std::unique_ptr<Korvanel::Common::App::IApplication> MakeApplication(Korvanel::Common::Localization::LocaleHelper& localeHelper) override
+    std::unique_ptr<Korvanel::Common::App::IApplication> MakeApplication(
+        Korvanel::Common::Localization::LocaleHelper& localeHelper) override
     {
         return std::make_unique<TourApplication>(&localeHelper);
     }
@@ -142,8 +144,9 @@ TEST_F(GameContextTest, CreationBuildsTheServicesInOrder)
     Engine::GameObject& object = Engine::Scene::CreateObject("Context");
     TourContext& context = object.AddComponent<TourContext>();
 
-    EXPECT_EQ(made, (std::vector<std::string> {
-                        "MakeApplication Tour", "SetupStringHelper", "SetupScreenOrientation", "MakeAudioManager" }));
+    EXPECT_EQ(made,
+        (std::vector<std::string> {
+            "MakeApplication Tour", "SetupStringHelper", "SetupScreenOrientation", "MakeAudioManager" }));
     EXPECT_TRUE(context.CurrentInstallation().IsNewInstall());
     EXPECT_EQ(context.CurrentInstallation().UTCInstallDate(), Engine::Clock::UtcNow());
     EXPECT_EQ(context.UDIDProvider().UniqueIdentifier()->size(), 36U);

@@ -1,6 +1,6 @@
+#include "common/cron/CronManager.h"
 #include "base/Exceptions.h"
 #include "common/cron/AppCronManager.h"
-#include "common/cron/CronManager.h"
 #include "common/lifecycle/AppLifecycleManager.h"
 #include "common/utils/PreferencesHelper.h"
 #include "engine/core/CapturingLogSink.h"
@@ -59,8 +59,7 @@ TEST_F(CronManagerTest, ASampleTellsWhichPartsOfTheTimeChanged)
     };
     const DateTime morning(2026, 3, 10, 10, 15, 30);
     for (const Case& c : {
-             Case { morning, TimeSpan(0, 0, 0, 20), 0, 0 },
-             Case { morning, TimeSpan(0, 0, 0, 30), 1, 0 }, // 10:16:00
+             Case { morning, TimeSpan(0, 0, 0, 20), 0, 0 }, Case { morning, TimeSpan(0, 0, 0, 30), 1, 0 }, // 10:16:00
              Case { morning, TimeSpan(0, 1, 0, 0), 0, 0 }, // the same minute an hour later
              Case { morning, TimeSpan(0, 13, 45, 0), 1, 1 }, // 00:00:30 the next day
              Case { morning, TimeSpan(0, 13, 44, 29), 1, 0 }, // 23:59:59 the same day
@@ -77,7 +76,8 @@ TEST_F(CronManagerTest, ASampleTellsWhichPartsOfTheTimeChanged)
         clock.SetLocal(c.from + c.by);
         cron.Run();
         const Changes seen = Take();
-        EXPECT_EQ(seen.minutes, c.minutes) << c.from.ToIso8601() << " + " << c.by.TotalSeconds() << " s: " << seen.Text();
+        EXPECT_EQ(seen.minutes, c.minutes)
+            << c.from.ToIso8601() << " + " << c.by.TotalSeconds() << " s: " << seen.Text();
         EXPECT_EQ(seen.days, c.days) << c.from.ToIso8601() << " + " << c.by.TotalSeconds() << " s: " << seen.Text();
         EXPECT_EQ(cron.LastRunInLocalTime(), c.from + c.by);
     }

@@ -1,7 +1,7 @@
+#include "common/localization/LocaleHelper.h"
 #include "common/localization/AndroidCultureLocaleHelper.h"
 #include "common/localization/CultureLocaleHelperFactory.h"
 #include "common/localization/DeviceLanguage.h"
-#include "common/localization/LocaleHelper.h"
 #include "common/localization/LocalizedFileNotFoundException.h"
 #include "engine/core/CapturingLogSink.h"
 #include "engine/platform/Resources.h"

@@ -1,5 +1,5 @@
-#include "common/CommonStaticReset.h"
 #include "common/persistence/Installation.h"
+#include "common/CommonStaticReset.h"
 #include "common/persistence/UniqueIdentifierProvider.h"
 #include "engine/core/CapturingLogSink.h"
 #include "engine/platform/PlayerPrefs.h"

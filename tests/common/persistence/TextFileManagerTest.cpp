@@ -1,9 +1,9 @@
+#include "common/persistence/TextFileManager.h"
 #include "base/Exceptions.h"
 #include "common/CommonStaticReset.h"
 #include "common/persistence/FileManager.h"
 #include "common/persistence/InvalidFileNameException.h"
 #include "common/persistence/PersistentDataPathHelper.h"
-#include "common/persistence/TextFileManager.h"
 #include "engine/core/CapturingLogSink.h"
 #include "engine/platform/Application.h"
 #include "support/ScratchFolder.h"
@@ -88,7 +88,8 @@ TEST_F(TextFileManagerTest, TextRoundTripsInTheDataFolder)
     EXPECT_FALSE(fs::exists(scratch.Path() / "data" / "saves"));
     EXPECT_TRUE(fs::is_directory(scratch.Path() / "data"));
 
-    EXPECT_EQ(FileManager::MakeTemporaryFilePath("/download.part"), (scratch.Path() / "cache" / "download.part").string());
+    EXPECT_EQ(
+        FileManager::MakeTemporaryFilePath("/download.part"), (scratch.Path() / "cache" / "download.part").string());
 }
 
 TEST_F(TextFileManagerTest, AFailedRenameLeavesTheOldText)
@@ -115,8 +116,8 @@ TEST_F(TextFileManagerTest, NamesThatLeaveTheFolderAreRefused)
     } catch (const Base::ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "fileOrFolderName");
     }
-    for (const std::string& name : std::vector<std::string> { "", "/", "..", "../outside.txt", "saves/../../outside.txt", "//etc/passwd",
-             "a\\b", std::string("a\0b", 3) }) {
+    for (const std::string& name : std::vector<std::string> { "", "/", "..", "../outside.txt",
+             "saves/../../outside.txt", "//etc/passwd", "a\\b", std::string("a\0b", 3) }) {
         EXPECT_THROW((void)files.MakeFilepath(name), InvalidFileNameException) << name;
         EXPECT_THROW((void)FileManager::MakeTemporaryFilePath(name), InvalidFileNameException) << name;
     }
@@ -185,7 +186,8 @@ TEST_F(TextFileManagerTest, DataIsSavedOverItsCopyElseInTheFirstFolderThatTakesI
     log.Clear();
     EXPECT_TRUE(PersistentDataPathHelper::SaveData("other.bin", { 1 }));
     EXPECT_TRUE(fs::is_regular_file(b / "other.bin"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "couldn't save data to: " + (scratch.Path() / "blocked" / "other.bin").string()));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogLevel::Warning, "couldn't save data to: " + (scratch.Path() / "blocked" / "other.bin").string()));
     EXPECT_TRUE(PersistentDataPathHelper::SaveData("indexed.bin", { 1 }, 1));
     EXPECT_TRUE(fs::is_regular_file(b / "indexed.bin"));
     EXPECT_FALSE(PersistentDataPathHelper::SaveData("../escape.bin", { 1 }));
@@ -206,7 +208,8 @@ TEST_F(TextFileManagerTest, AFolderIsUsableWhenItsParentExistsAndItTakesFiles)
     EXPECT_EQ(PersistentDataPathHelper::GetPersistentDataPath(root, { "a/b" }), std::nullopt);
     scratch.Write("plain", "not a folder");
     EXPECT_EQ(PersistentDataPathHelper::GetPersistentDataPath(root, { "plain" }), std::nullopt);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "persistent data path not writable: " + (scratch.Path() / "plain").string()));
+    EXPECT_TRUE(log.Contains(
+        Engine::LogLevel::Warning, "persistent data path not writable: " + (scratch.Path() / "plain").string()));
 }
 
 TEST_F(TextFileManagerTest, TheDeviceFoldersComeFirstWhenTheyExist)

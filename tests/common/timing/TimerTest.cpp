@@ -1,10 +1,10 @@
+#include "common/timing/Timer.h"
 #include "base/Exceptions.h"
 #include "common/lifecycle/FrameEventsManager.h"
 #include "common/timing/DateTimeExtensions.h"
 #include "common/timing/FrameTimer.h"
 #include "common/timing/TimeHelper.h"
 #include "common/timing/TimeSpanHelper.h"
-#include "common/timing/Timer.h"
 #include "common/timing/WatchdogTimer.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -175,6 +175,6 @@ TEST(TimeHelper, TheNextSundayAtTwoInTheAfternoon)
         DateTime(2026, 3, 8));
     EXPECT_EQ(DateTimeExtensions::StartOfWeek(DateTime(2026, 3, 14, 20, 0, 0), Base::DayOfWeek::Saturday),
         DateTime(2026, 3, 14));
-    EXPECT_EQ(DateTimeExtensions::StartOfWeek(DateTime(2026, 3, 8, 0, 0, 0), Base::DayOfWeek::Monday),
-        DateTime(2026, 3, 2));
+    EXPECT_EQ(
+        DateTimeExtensions::StartOfWeek(DateTime(2026, 3, 8, 0, 0, 0), Base::DayOfWeek::Monday), DateTime(2026, 3, 2));
 }

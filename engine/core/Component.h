@@ -73,7 +73,7 @@ protected:
     // The animation phase, after routines and invocations; only for components that called
     // TakePartInAnimationPhase (in their constructor).
     virtual void Animate(float deltaTime) { (void)deltaTime; }
-    // Whether the last Animate left something that moves on by itself next frame; a window
+    // Whether something moves on by itself next frame (asked between frames); a window
     // backend sleeps until input or a timed wait while nothing does.
     [[nodiscard]] virtual bool IsAnimating() const { return false; }
     void TakePartInAnimationPhase() { animated = true; }

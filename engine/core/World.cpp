@@ -168,15 +168,10 @@ void World::Frame(float realDeltaSeconds)
     invocations.Advance();
 
     // 5. Animators advance and fire their end events.
-    animating = false;
     for (std::size_t i = 0; i < seen; ++i) {
         Component* c = registry[i];
-        if (c != nullptr && c->animated && c->Runs()) {
+        if (c != nullptr && c->animated && c->Runs())
             c->Animate(timing.DeltaTime());
-            // An end handler may have destroyed it: its slot is emptied then (slots move
-            // only when the frame ends).
-            animating = animating || (registry[i] == c && c->IsAnimating());
-        }
     }
 
     // 6. Render.
@@ -202,11 +197,13 @@ void World::SetApplicationPaused(bool paused)
 
 bool World::NeedsNextFrame() const
 {
-    if (animating || routines.NextWake() <= timing.ScaledTime() || invocations.NextDue() <= timing.ScaledTime())
+    if (routines.NextWake() <= timing.ScaledTime() || invocations.NextDue() <= timing.ScaledTime())
         return true;
-    // Components that have not started yet start on the next frame.
+    // Components that have not started yet start on the next frame. Animations are asked
+    // now rather than in their phase: an end handler may start another one whose turn in
+    // that phase has passed.
     for (const Component* c : registry) {
-        if (c != nullptr && !c->started && c->Runs())
+        if (c != nullptr && c->Runs() && (!c->started || (c->animated && c->IsAnimating())))
             return true;
     }
     return frameServices.Any([](const IFrameService& service) { return service.NeedsFrames(); });

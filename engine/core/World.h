@@ -95,8 +95,8 @@ public:
     void AddFrameService(IFrameService& service) { frameServices.Add(service); }
     void RemoveFrameService(IFrameService& service) { frameServices.Remove(service); }
 
-    // Whether the next frame has work without new input: an animation that moved in the
-    // last one, a routine or task due on the next frame, or a frame service at work.
+    // Whether the next frame has work without new input: an animation under way, a
+    // routine or task due on the next frame, or a frame service at work.
     [[nodiscard]] bool NeedsNextFrame() const;
     // Seconds of real time until the earliest timed wait (routines, tasks, invocations) is
     // over; +infinity when none waits on time, 0 when one is already due.
@@ -151,7 +151,6 @@ private:
     std::size_t tombstones = 0;
     std::vector<GameObject*> destroyQueue;
     std::uint64_t lastInstanceId = 0;
-    bool animating = false;
     bool quitRequested = false;
     bool quitHooksRun = false;
     World* previous;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,15 +104,37 @@ void Animator::Enter(std::size_t stateIndex)
     current = stateIndex;
     time = 0.0F;
     finished = false;
-    Apply(*states[current], 0.0F);
+    playing.clear();
+    for (const Tween& tween : states[current]->Tweens())
+        playing.push_back(Target().Resolve(tween));
+    Apply(0.0F);
+}
+
+TweenTarget& Animator::Target()
+{
+    if (!target)
+        target.emplace(Object());
+    return *target;
 }
 
 bool Animator::IsAnimating() const
 {
     if (current == None)
         return false;
+    // A trigger set after this animator's turn (by another's end handler) is taken next frame.
+    if (TakesTransition() != nullptr)
+        return true;
     const AnimatorState& state = *states[current];
     return state.Loop() ? state.Duration() > 0.0F : !finished;
+}
+
+const Animator::Transition* Animator::TakesTransition() const
+{
+    for (const Transition& t : transitions) {
+        if (triggers[t.trigger].set && (t.from.empty() || t.from == states[current]->Name()))
+            return &t;
+    }
+    return nullptr;
 }
 
 void Animator::Animate(float deltaTime)
@@ -123,13 +144,9 @@ void Animator::Animate(float deltaTime)
         Enter(0);
     if (current == None)
         return;
-    for (const Transition& t : transitions) {
-        Trigger& trigger = triggers[t.trigger];
-        if (!trigger.set || (!t.from.empty() && t.from != states[current]->Name()))
-            continue;
-        trigger.set = false;
-        Play(t.to);
-        break;
+    if (const Transition* t = TakesTransition()) {
+        triggers[t->trigger].set = false;
+        Play(t->to);
     }
     const AnimatorState& state = *states[current];
     if (finished)
@@ -139,46 +156,26 @@ void Animator::Animate(float deltaTime)
     if (state.Loop()) {
         if (duration > 0.0F) {
             time = std::fmod(time, duration);
-            Apply(state, time);
+            Apply(time);
         }
         return;
     }
     if (time < duration) {
-        Apply(state, time);
+        Apply(time);
         return;
     }
     time = duration;
     finished = true;
-    Apply(state, duration);
+    Apply(duration);
     // NOTE: the handlers may destroy this object; nothing is touched after them.
     states[current]->OnEnd().Invoke();
 }
 
-void Animator::Apply(const AnimatorState& state, float at)
+void Animator::Apply(float at)
 {
-    RectTransform& t = Transform();
-    for (const Tween& tween : state.Tweens()) {
-        const Vector2 v = tween.ValueAt(at);
-        switch (tween.property) {
-        case AnimatedProperty::Position:
-            t.SetAnchoredPosition(v);
-            break;
-        case AnimatedProperty::Scale:
-            t.SetLocalScale(v);
-            break;
-        case AnimatedProperty::Rotation:
-            t.SetRotation(v.x);
-            break;
-        case AnimatedProperty::Alpha:
-            // Alpha fades the object's group, made on first use when the layout has none.
-            if (group == nullptr)
-                group = Object().GetComponent<CanvasGroup>();
-            if (group == nullptr)
-                group = &Object().AddComponent<CanvasGroup>();
-            group->SetAlpha(v.x);
-            break;
-        }
-    }
+    TweenTarget& t = Target();
+    for (const Tween& tween : playing)
+        t.Apply(tween, at);
 }
 
 } // namespace Engine

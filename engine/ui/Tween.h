@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/Easing.h"
 
 namespace Engine {
 
@@ -11,9 +12,10 @@ enum class AnimatedProperty {
     Alpha,    // the object's CanvasGroup alpha, in x
 };
 
-enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
-
-// One property moving from a value to another over a stretch of a state's timeline.
+// One property moving from a value to another over a stretch of time: a track of an
+// animator state, or what a Tweener plays. A tween made with a ...To factory starts from
+// whatever value the object has when it is played (an interrupted animation goes on from
+// where it stands instead of jumping back).
 struct Tween {
     AnimatedProperty property = AnimatedProperty::Position;
     Vector2 from;
@@ -21,6 +23,8 @@ struct Tween {
     float startTime = 0.0F;
     float duration = 0.0F;
     Easing easing = Easing::Linear;
+    // `from` is taken from the object when the tween is played.
+    bool fromCurrent = false;
 
     static Tween Position(Vector2 from, Vector2 to, float duration)
     {
@@ -35,6 +39,11 @@ struct Tween {
     {
         return { AnimatedProperty::Alpha, { from, 0.0F }, { to, 0.0F }, 0.0F, duration };
     }
+    static Tween PositionTo(Vector2 to, float duration) { return Position({}, to, duration).FromCurrent(); }
+    static Tween ScaleTo(Vector2 to, float duration) { return Scale({}, to, duration).FromCurrent(); }
+    static Tween RotationTo(float to, float duration) { return Rotation(0.0F, to, duration).FromCurrent(); }
+    static Tween AlphaTo(float to, float duration) { return Alpha(0.0F, to, duration).FromCurrent(); }
+
     [[nodiscard]] Tween Delayed(float seconds) const
     {
         Tween t = *this;
@@ -47,29 +56,31 @@ struct Tween {
         t.easing = e;
         return t;
     }
+    // The same tween with its start value fixed; what playing resolves a ...To tween to.
+    [[nodiscard]] Tween StartingAt(Vector2 value) const
+    {
+        Tween t = *this;
+        t.from = value;
+        t.fromCurrent = false;
+        return t;
+    }
 
     [[nodiscard]] float EndTime() const { return startTime + duration; }
-    // `from` before the start, `to` after the end.
+    // `from` before the start, exactly `to` from the end on.
     [[nodiscard]] Vector2 ValueAt(float time) const
     {
         if (duration <= 0.0F)
             return time < startTime ? from : to;
-        float u = (time - startTime) / duration;
-        u = u < 0.0F ? 0.0F : (u > 1.0F ? 1.0F : u);
-        switch (easing) {
-        case Easing::Linear:
-            break;
-        case Easing::EaseIn:
-            u = u * u;
-            break;
-        case Easing::EaseOut:
-            u = 1.0F - (1.0F - u) * (1.0F - u);
-            break;
-        case Easing::EaseInOut:
-            u = u * u * (3.0F - 2.0F * u);
-            break;
-        }
-        return Vector2::Lerp(from, to, u);
+        const float eased = Ease(easing, (time - startTime) / duration);
+        return eased >= 1.0F ? to : Vector2::Lerp(from, to, eased);
+    }
+
+private:
+    [[nodiscard]] Tween FromCurrent() const
+    {
+        Tween t = *this;
+        t.fromCurrent = true;
+        return t;
     }
 };
 

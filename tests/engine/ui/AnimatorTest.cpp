@@ -122,3 +122,44 @@ TEST(Animator, EndHandlerMayDestroyTheObject)
     EXPECT_EQ(p.world.Root().ChildCount(), 0U);
     EXPECT_EQ(p.events.Entries(), (std::vector<std::string> { "Shown" }));
 }
+
+TEST(Animator, ToTweensStartFromWhereTheObjectStands)
+{
+    World world;
+    GameObject& notice = world.CreateObject("Notice");
+    auto& animator = notice.AddComponent<Animator>();
+    animator.AddState("Hidden").AddTween(Tween::Alpha(0.0F, 0.0F, 0.0F));
+    animator.AddState("Shown").AddTween(Tween::AlphaTo(1.0F, 1.0F)).AddTween(Tween::PositionTo({ 0.0F, 100.0F }, 1.0F));
+    animator.AddState("Leaving").AddTween(Tween::AlphaTo(0.0F, 1.0F));
+    animator.AddTransition("", "Show", "Shown");
+    animator.AddTransition("", "Hide", "Leaving");
+    notice.Transform().SetAnchoredPosition({ 0.0F, 40.0F });
+    world.Frame(0.25F);
+    animator.SetTrigger("Show");
+    world.Frame(0.25F);
+    world.Frame(0.25F);
+    EXPECT_FLOAT_EQ(notice.GetComponent<CanvasGroup>()->Alpha(), 0.5F);
+    EXPECT_FLOAT_EQ(notice.Transform().AnchoredPosition().y, 70.0F);
+    // Hidden half-way: it fades out from one half, not from fully shown.
+    animator.SetTrigger("Hide");
+    world.Frame(0.25F);
+    world.Frame(0.25F);
+    EXPECT_FLOAT_EQ(notice.GetComponent<CanvasGroup>()->Alpha(), 0.25F);
+    EXPECT_FLOAT_EQ(notice.Transform().AnchoredPosition().y, 70.0F);
+}
+
+TEST(Animator, ATriggerSetAfterItsTurnKeepsTheWorldAwake)
+{
+    Panel p;
+    auto& other = p.world.CreateObject("Other").AddComponent<Animator>();
+    other.AddState("Idle").AddTween(Tween::Scale(Vector2::One(), Vector2::One(), 0.0F));
+    other.AddState("Pop").AddTween(Tween::ScaleTo({ 2.0F, 2.0F }, 0.25F));
+    other.AddTransition("", "Pop", "Pop");
+    (void)other.FindState("Pop")->OnEnd().Subscribe([&] { p.animator->SetTrigger("Show"); });
+    p.Run(1);
+    other.SetTrigger("Pop");
+    p.Run(1);
+    EXPECT_TRUE(p.world.NeedsNextFrame()) << "the panel, earlier in the frame, shows next";
+    p.Run(2);
+    EXPECT_EQ(p.animator->CurrentStateName(), "Shown");
+}

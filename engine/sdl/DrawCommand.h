@@ -25,6 +25,8 @@ struct DrawCommand {
     float h = 0.0F;
     // Degrees, clockwise on screen.
     float angle = 0.0F;
+    // The part of the picture drawn, in its pixels; empty for all of it.
+    PixelBox source;
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Picture.h"
 
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -11,8 +10,11 @@ struct SDL_Texture;
 
 namespace Engine {
 
-// One texture per picture, made on first use and kept while the picture is drawn. Pictures
-// are immutable, so a texture never needs updating; one not drawn for a while is freed.
+// One texture per picture, made on first use and kept while the picture lives. Pictures
+// are immutable, so a texture never needs updating. The texture becomes the picture's one
+// copy: once it is made, the picture's pixels in memory are released, and they are read
+// back from the texture before it goes while the picture still lives (a new renderer after
+// a resize, the backend closing), so the picture can be uploaded again.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -23,19 +25,20 @@ public:
     // Textures belong to one renderer: a new renderer starts an empty cache.
     void SetRenderer(SDL_Renderer* value);
     // Null when the picture has no pixels or the texture cannot be made (logged once).
-    SDL_Texture* Get(const PicturePtr& picture, std::uint64_t frame);
+    SDL_Texture* Get(const PicturePtr& picture);
     // A 1 by 1 white texture, for rotated plain rectangles.
     SDL_Texture* White();
-    // Frees the textures not used since `frame`.
-    void Evict(std::uint64_t olderThan);
+    // Frees the textures of pictures that are gone.
+    void Evict();
     void Clear();
 
 private:
     struct Entry {
         std::weak_ptr<const Picture> owner;
         SDL_Texture* texture = nullptr;
-        std::uint64_t lastUsed = 0;
     };
+    // Puts a living picture's pixels back from its texture.
+    void ReadBack(const Entry& entry);
 
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<const Picture*, Entry> textures;

@@ -14,7 +14,8 @@ namespace Engine {
 // are immutable, so a texture never needs updating. The texture becomes the picture's one
 // copy: once it is made, the picture's pixels in memory are released, and they are read
 // back from the texture before it goes while the picture still lives (a new renderer after
-// a resize, the backend closing), so the picture can be uploaded again.
+// a resize, the backend closing), so the picture can be uploaded again. A picture is
+// therefore drawn by one renderer at a time.
 class TextureCache {
 public:
     TextureCache() = default;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/core/Picture.h"
 #include "engine/ui/Text.h"
+#include "layouts/kit/PictureLoader.h"
 
 #include <array>
 #include <cmath>
@@ -138,20 +139,25 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio, const Theme& the
     GameObject& background = surface.AddChild("Background");
     background.Transform().Stretch();
     auto& backgroundImage = background.AddComponent<Image>();
-    if (theme.background)
-        backgroundImage.SetPicture(theme.background);
-    else
-        backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
+    backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
     backgroundImage.SetRaycastTarget(false);
+    if (!theme.background.empty()) {
+        GameObject& picture = background.AddChild("Picture");
+        picture.Transform().Stretch();
+        auto& pictureImage = picture.AddComponent<Image>();
+        pictureImage.SetFit(ImageFit::Cover);
+        pictureImage.SetRaycastTarget(false);
+        pictureImage.SetEnabled(false);
+        picture.AddComponent<Layouts::PictureLoader>().SetPath(theme.background);
+    }
 
     // The board: 18 by 8 tiles in six faces and six tints, left of the panel. With a theme's
     // full tile set, six of its faces (a dragon, each suit, a wind, a flower) replace the
     // drawn ones.
-    constexpr std::array<std::size_t, Faces> ThemeFaces { 0, 14, 5, 30, 24, 38 };
-    const bool themed = theme.tileSet.size() == 42;
+    const bool themed = theme.faces.size() == Faces;
     std::array<PicturePtr, Faces> faces;
     for (int f = 0; f < Faces; ++f)
-        faces[static_cast<std::size_t>(f)] = themed ? theme.tileSet[ThemeFaces[static_cast<std::size_t>(f)]] : MakeTile(f);
+        faces[static_cast<std::size_t>(f)] = themed ? theme.faces[static_cast<std::size_t>(f)] : MakeTile(f);
     const std::array<Color, 6> tints { Color { 1.0F, 1.0F, 1.0F }, Color { 1.0F, 0.9F, 0.9F }, Color { 0.9F, 1.0F, 0.9F },
         Color { 0.9F, 0.93F, 1.0F }, Color { 1.0F, 1.0F, 0.82F }, Color { 0.95F, 0.9F, 1.0F } };
     GameObject& board = Place(surface, "Board", { 0.0F, 0.5F }, { 506.0F, -8.0F }, { 972.0F, 528.0F });

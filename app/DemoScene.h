@@ -2,6 +2,8 @@
 
 #include "engine/core/Picture.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -20,12 +22,16 @@ class DemoPresenter;
 class DemoScene {
 public:
     static constexpr int Tiles = 144;
+    // The faces of a theme's tile set the board shows: a dragon, each suit, a wind, a flower.
+    static constexpr std::array<const char*, 6> ThemeFaces { "00-RedDragon", "14-Dots3", "05-Bamboo3", "30-EastWind",
+        "24-Characters4", "38-PlumFlower" };
 
-    // A theme's pictures to show instead of the drawn ones: its 42 tile faces in face order
-    // and its background. Either may be missing.
+    // A theme to show instead of the drawn one: the pictures of ThemeFaces, in that order,
+    // and the resource path of its background, which loads in the background and covers the
+    // window once it is in. Either may be missing.
     struct Theme {
-        std::vector<Engine::PicturePtr> tileSet;
-        Engine::PicturePtr background;
+        std::vector<Engine::PicturePtr> faces;
+        std::string background;
     };
 
     // Builds the screen's root UI surface under the world's root (reference 1280 by 720).

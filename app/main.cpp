@@ -58,19 +58,29 @@ int RunDemo(const CommandLine& line)
     settings.regularFont = fonts.regular;
     settings.boldFont = fonts.bold;
 
+    // The backend outlives the world, so that the scene's pictures are gone before their
+    // textures are.
+    Engine::SdlBackend backend(settings);
     Engine::World world;
     // The services outlive the world, so they need not unregister.
     world.AddFrameService(services.Assets());
-    Engine::SdlBackend backend(settings);
     world.SetBackend(&backend);
+    // No picture needs more pixels than the window has.
+    services.Assets().SetPictureSizeLimit(static_cast<int>(backend.PixelSize().x), static_cast<int>(backend.PixelSize().y));
     backend.Painter().SetAlwaysFullRedraw(line.fullRedraw);
     DemoAudio demoAudio;
     Engine::SdlAudio audio(world);
     audio.Follow(demoAudio.Source());
     audio.Follow(demoAudio.Mixer());
     // The generated Classic theme, when the build made it; the demo draws its own otherwise.
-    DemoScene::Theme theme { services.Assets().LoadAllPictures("Themes/Classic/TileSet"),
-        services.Assets().LoadPicture("Themes/Classic/Background") };
+    // Only the faces the board shows are decoded before the first frame.
+    DemoScene::Theme theme;
+    for (const char* face : DemoScene::ThemeFaces) {
+        if (auto picture = services.Assets().LoadPicture(std::string("Themes/Classic/TileSet/") + face))
+            theme.faces.push_back(std::move(picture));
+    }
+    if (theme.faces.size() == DemoScene::ThemeFaces.size())
+        theme.background = "Themes/Classic/Background";
     DemoPresenter& presenter = DemoScene::Build(world, &demoAudio, theme);
     if (line.pulse)
         presenter.SetPulsing(true);

@@ -17,7 +17,9 @@ namespace {
 
 // Averages the rows of a picture, given top to bottom, into a smaller picture: every output
 // pixel is the mean of the source area it covers (fractions of pixels at its edges count by
-// their share), with colours weighted by alpha so that clear pixels lend no colour.
+// their share), with colours weighted by alpha so that clear pixels lend no colour. Source
+// rows are summed down into one full-width row per output row, which is then averaged
+// across once: a few multiply-adds per source pixel.
 class AreaReducer {
 public:
     AreaReducer(PictureDecoder::Size from, PictureDecoder::Size to, std::vector<std::uint8_t>& target)
@@ -25,8 +27,7 @@ public:
         , out(to)
         , pixels(&target)
         , rowHeight(static_cast<double>(from.height) / to.height)
-        , row(static_cast<std::size_t>(to.width) * 4U)
-        , sum(static_cast<std::size_t>(to.width) * 4U)
+        , sum(static_cast<std::size_t>(from.width) * 4U)
     {
         const double step = static_cast<double>(from.width) / to.width;
         spans.reserve(static_cast<std::size_t>(to.width));
@@ -36,9 +37,9 @@ public:
             Span span;
             span.first = static_cast<int>(std::floor(start));
             span.last = std::min(from.width - 1, static_cast<int>(std::ceil(end)) - 1);
-            span.area = end - start;
+            span.width = static_cast<float>(end - start);
             if (span.first == span.last) {
-                span.firstWeight = static_cast<float>(end - start);
+                span.firstWeight = span.width;
                 span.lastWeight = 0.0F;
             } else {
                 span.firstWeight = static_cast<float>(span.first + 1 - start);
@@ -50,21 +51,18 @@ public:
 
     void AddRow(const std::uint8_t* source)
     {
-        Shrink(source);
         const double top = y;
         const double bottom = y + 1.0;
         ++y;
         while (next < out.height) {
             const double start = next * rowHeight;
             const double end = next + 1 == out.height ? in.height : (next + 1) * rowHeight;
-            const auto weight = static_cast<float>(std::min(bottom, end) - std::max(top, start));
-            if (weight > 0.0F) {
-                for (std::size_t i = 0; i < sum.size(); ++i)
-                    sum[i] += row[i] * weight;
-            }
+            const auto share = static_cast<float>(std::min(bottom, end) - std::max(top, start));
+            if (share > 0.0F)
+                Accumulate(source, share);
             if (bottom < end)
                 return;
-            Emit(end - start);
+            Emit(static_cast<float>(end - start));
             ++next;
         }
     }
@@ -75,40 +73,51 @@ private:
         int last = 0;
         float firstWeight = 0.0F;
         float lastWeight = 0.0F;
-        double area = 0.0;
+        float width = 0.0F;
     };
 
-    // One source row, averaged across into `row` (alpha-weighted sums, not yet divided).
-    void Shrink(const std::uint8_t* source)
+    // Adds `share` of a source row: colours times alpha (from 0 to 1), and alpha.
+    void Accumulate(const std::uint8_t* source, float share)
     {
+        const float scale = share * (1.0F / 255.0F);
+        const std::size_t count = sum.size();
+        // The four channels alike (the last times `scale` alone), so that they go as one
+        // vector operation.
+        float* total = sum.data();
+        for (std::size_t i = 0; i < count; i += 4) {
+            const float alpha = static_cast<float>(source[i + 3]) * scale;
+            total[i] += static_cast<float>(source[i]) * alpha;
+            total[i + 1] += static_cast<float>(source[i + 1]) * alpha;
+            total[i + 2] += static_cast<float>(source[i + 2]) * alpha;
+            total[i + 3] += static_cast<float>(source[i + 3]) * scale;
+        }
+    }
+
+    // Rounded to the nearest byte (values are never negative).
+    static std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::min(value, 255.0F) + 0.5F); }
+
+    // The summed row, averaged across into output row `next`; the sums start again.
+    void Emit(float height)
+    {
+        const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 4U;
+        pixels->resize((static_cast<std::size_t>(next) + 1U) * rowBytes);
+        std::uint8_t* target = pixels->data() + static_cast<std::size_t>(next) * rowBytes;
         for (std::size_t x = 0; x < spans.size(); ++x) {
             const Span& span = spans[x];
             std::array<float, 4> total {};
             for (int i = span.first; i <= span.last; ++i) {
                 const float weight = i == span.first ? span.firstWeight : (i == span.last ? span.lastWeight : 1.0F);
-                const std::uint8_t* p = source + static_cast<std::ptrdiff_t>(i) * 4;
-                const float alpha = weight * static_cast<float>(p[3]) * (1.0F / 255.0F);
-                total[0] += alpha * static_cast<float>(p[0]);
-                total[1] += alpha * static_cast<float>(p[1]);
-                total[2] += alpha * static_cast<float>(p[2]);
-                total[3] += alpha;
+                const float* s = &sum[static_cast<std::size_t>(i) * 4U];
+                for (std::size_t c = 0; c < 4; ++c)
+                    total[c] += s[c] * weight;
             }
-            std::copy(total.begin(), total.end(), row.begin() + static_cast<std::ptrdiff_t>(x * 4U));
-        }
-    }
-
-    void Emit(double height)
-    {
-        std::uint8_t* target = pixels->data() + static_cast<std::size_t>(next) * static_cast<std::size_t>(out.width) * 4U;
-        for (std::size_t x = 0; x < spans.size(); ++x) {
-            float* s = &sum[x * 4U];
-            const auto area = static_cast<float>(spans[x].area * height);
             std::uint8_t* p = target + x * 4U;
-            for (int c = 0; c < 3; ++c)
-                p[c] = s[3] > 0.0F ? static_cast<std::uint8_t>(std::lround(std::clamp(s[c] / s[3], 0.0F, 255.0F))) : 0;
-            p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(s[3] / area * 255.0F, 0.0F, 255.0F)));
-            s[0] = s[1] = s[2] = s[3] = 0.0F;
+            const float colour = total[3] > 0.0F ? 1.0F / total[3] : 0.0F;
+            for (std::size_t c = 0; c < 3; ++c)
+                p[c] = ToByte(total[c] * colour);
+            p[3] = ToByte(total[3] / (span.width * height) * 255.0F);
         }
+        std::fill(sum.begin(), sum.end(), 0.0F);
     }
 
     PictureDecoder::Size in;
@@ -116,7 +125,6 @@ private:
     std::vector<std::uint8_t>* pixels;
     double rowHeight;
     std::vector<Span> spans;
-    std::vector<float> row;
     std::vector<float> sum;
     int y = 0;
     int next = 0;
@@ -252,8 +260,12 @@ PictureDecoder::PictureDecoder(const std::filesystem::path& path, std::string pi
     }
     s.size = ReducedSize(s.native, limit);
     const bool reduced = !(s.size == s.native);
-    const Size filled = reduced && s.passes > 1 ? s.native : s.size;
-    s.pixels.resize(static_cast<std::size_t>(filled.width) * static_cast<std::size_t>(filled.height) * 4U);
+    // Rows read in order grow the picture as they come, so that its memory is first touched
+    // then, a slice per step, not all at once here; interlaced passes need all of it.
+    if (s.passes > 1)
+        s.pixels.resize(static_cast<std::size_t>(s.native.width) * static_cast<std::size_t>(s.native.height) * 4U);
+    else
+        s.pixels.reserve(static_cast<std::size_t>(s.size.width) * static_cast<std::size_t>(s.size.height) * 4U);
     if (reduced) {
         s.reducer = std::make_unique<AreaReducer>(s.native, s.size, s.pixels);
         if (s.passes == 1)
@@ -269,7 +281,10 @@ std::int64_t PictureDecoder::Step(std::int64_t pixelBudget)
     while (state != nullptr) {
         State& s = *state;
         const std::size_t rowBytes = static_cast<std::size_t>(s.native.width) * 4U;
-        png_bytep target = s.line.empty() ? s.pixels.data() + static_cast<std::size_t>(s.y) * rowBytes : s.line.data();
+        const std::size_t at = static_cast<std::size_t>(s.y) * rowBytes;
+        if (s.passes == 1 && s.line.empty())
+            s.pixels.resize(at + rowBytes);
+        png_bytep target = s.line.empty() ? s.pixels.data() + at : s.line.data();
         if (!ReadRow(s.png, target)) {
             Fail(s.error);
             break;
@@ -302,7 +317,8 @@ void PictureDecoder::Complete()
     if (s.reducer != nullptr && s.line.empty()) {
         // An interlaced file was read whole; reduce it now.
         std::vector<std::uint8_t> native = std::move(s.pixels);
-        s.pixels.assign(static_cast<std::size_t>(s.size.width) * static_cast<std::size_t>(s.size.height) * 4U, 0);
+        s.pixels = {};
+        s.pixels.reserve(static_cast<std::size_t>(s.size.width) * static_cast<std::size_t>(s.size.height) * 4U);
         AreaReducer reducer(s.native, s.size, s.pixels);
         const std::size_t rowBytes = static_cast<std::size_t>(s.native.width) * 4U;
         for (int y = 0; y < s.native.height; ++y)

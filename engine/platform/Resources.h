@@ -52,7 +52,7 @@ public:
 
     // Pixels of pictures decoded per frame for asynchronous loads: about 3 ms of work on a
     // desktop, a tenth of a full HD background.
-    static constexpr std::int64_t PicturePixelsPerFrame = 200'000;
+    static constexpr std::int64_t PicturePixelsPerFrame = 120'000;
 
     // Pictures decoded from now on that are larger than `width` by `height` in both
     // directions are reduced to the smallest size of their own shape that covers it (the

@@ -7,12 +7,26 @@
 
 namespace Korvanel::Games::Quillory::Layouts {
 
+void PictureLoader::SetPath(std::string value)
+{
+    path = std::move(value);
+    if (IsActiveAndEnabled())
+        Begin();
+}
+
 void PictureLoader::OnEnable()
 {
     // A load cut short by hiding the object starts again when it shows.
+    Begin();
+}
+
+void PictureLoader::Begin()
+{
     const auto* image = Object().GetComponent<Engine::Image>();
-    if (image != nullptr && image->GetPicture() == nullptr)
-        StartRoutine(Load());
+    if (path.empty() || image == nullptr || image->GetPicture() != nullptr)
+        return;
+    StopAllRoutines();
+    StartRoutine(Load());
 }
 
 Engine::Routine PictureLoader::Load()

@@ -4,7 +4,6 @@
 #include "engine/tasks/Routine.h"
 
 #include <string>
-#include <utility>
 
 namespace Korvanel::Games::Quillory::Layouts {
 
@@ -14,12 +13,14 @@ namespace Korvanel::Games::Quillory::Layouts {
 // picture is missing.
 class PictureLoader : public Engine::Component {
 public:
-    void SetPath(std::string value) { path = std::move(value); }
+    // Starts loading at once when the object is in the scene and shown, else when it is.
+    void SetPath(std::string value);
 
 protected:
     void OnEnable() override;
 
 private:
+    void Begin();
     Engine::Routine Load();
 
     std::string path;

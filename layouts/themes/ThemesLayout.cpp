@@ -76,17 +76,6 @@ void BuildChoice(GameObject& root, UIThemesUseCasePresenter& presenter, const Ch
     GameObject& slot = Place(root, name, { 0.0F, 1.0F }, { x, -Padding }, { SlotWidth, ButtonHeight + NameHeight + 4.0F });
     slot.Transform().SetPivot({ 0.0F, 1.0F });
 
-    // Behind the button and a frame's width larger all round: a ring around the current one.
-    GameObject& marker = Place(slot, name + "ThemeSelection", { 0.5F, 1.0F }, { 0.0F, FrameWidth },
-        { SlotWidth + 2.0F * FrameWidth, ButtonHeight + 2.0F * FrameWidth });
-    marker.Transform().SetPivot({ 0.5F, 1.0F });
-    Image& markerImage = AddImage(marker, Style::AccentColor, false);
-    GameObject& check = Place(marker, "Check", { 1.0F, 1.0F }, { 4.0F, 4.0F }, { CheckSize, CheckSize });
-    check.Transform().SetPivot({ 1.0F, 1.0F });
-    AddImage(check, Style::AccentColor, false);
-    AddLabel(Cover(check, "Mark"), "<b>\u2713</b>", 22.0F, TextAnchor::MiddleCenter, Style::AccentTextColor);
-    (presenter.*choice.setMarker)(&markerImage);
-
     GameObject& button = Place(slot, name + "Button", { 0.5F, 1.0F }, { 0.0F, 0.0F }, { SlotWidth, ButtonHeight });
     button.Transform().SetPivot({ 0.5F, 1.0F });
     AddImage(button, choice.color, true);
@@ -94,6 +83,26 @@ void BuildChoice(GameObject& root, UIThemesUseCasePresenter& presenter, const Ch
     GameObject& tile = Place(button, "Tile", { 0.5F, 0.5F }, { 0.0F, 0.0F }, TileSize);
     AddImage(tile, Color::White(), false).SetEnabled(false);
     tile.AddComponent<PictureLoader>().SetPath(ThemeFactory::Get(choice.theme).TileSetFilePath + "/" + choice.tile);
+
+    // Over the button: a check mark in the top right corner of a ring around it. The mark
+    // is the marker's image; the ring's four sides hang from its corner.
+    const Vector2 ring { SlotWidth + 2.0F * FrameWidth, ButtonHeight + 2.0F * FrameWidth };
+    GameObject& marker = Place(slot, name + "ThemeSelection", { 1.0F, 1.0F }, { FrameWidth, FrameWidth }, { CheckSize, CheckSize });
+    Image& markerImage = AddImage(marker, Style::AccentColor, false);
+    const struct {
+        const char* name;
+        Vector2 position;
+        Vector2 size;
+    } sides[] = {
+        { "Top", { 0.0F, 0.0F }, { ring.x, FrameWidth } },
+        { "Right", { 0.0F, 0.0F }, { FrameWidth, ring.y } },
+        { "Bottom", { 0.0F, FrameWidth - ring.y }, { ring.x, FrameWidth } },
+        { "Left", { FrameWidth - ring.x, 0.0F }, { FrameWidth, ring.y } },
+    };
+    for (const auto& side : sides)
+        AddImage(Place(marker, side.name, { 1.0F, 1.0F }, side.position, side.size), Style::AccentColor, false);
+    AddLabel(Cover(marker, "Mark"), "<b>\u2713</b>", 22.0F, TextAnchor::MiddleCenter, Style::AccentTextColor);
+    (presenter.*choice.setMarker)(&markerImage);
 
     GameObject& caption = Place(slot, "Name", { 0.5F, 0.0F }, { 0.0F, 0.0F }, { SlotWidth + Gap, NameHeight });
     caption.Transform().SetPivot({ 0.5F, 0.0F });

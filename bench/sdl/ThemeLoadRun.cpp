@@ -8,9 +8,9 @@
 //                    [--theme Cards|Classic|Christmas|Characters|Easter|none]
 //                    [--screenshot FILE] [--hold]
 //
-// --theme starts on that theme (none: no theme pictures at all, the yardstick for memory)
-// and, with --screenshot, writes the frame once it has loaded instead of clicking through.
-// --hold ends once the starting theme is in (for peak memory under /usr/bin/time).
+// --theme starts on that theme (none: no theme pictures at all, the yardstick for memory);
+// --hold ends once it is in (for peak memory under /usr/bin/time). --screenshot writes the
+// last frame.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -103,7 +103,7 @@ ThemeBoard& BuildScreen(World& world)
         tile.Transform().SetAnchoredPosition({ static_cast<float>(n % Columns) * 34.0F, -static_cast<float>(n / Columns) * 42.0F });
         tile.Transform().SetSizeDelta({ 32.0F, 40.0F });
         auto& image = tile.AddComponent<Image>();
-        image.SetColor({ 1.0F, 1.0F, 1.0F, 0.9F });
+        image.SetColor(Color::White());
         image.SetRaycastTarget(false);
         board.tiles.push_back(&image);
     }
@@ -249,7 +249,7 @@ int main(int argc, char** argv)
 
     Timing first { start };
     untilShown(first);
-    if (hold || !screenshot.empty() || !startTheme) {
+    if (hold || !startTheme) {
         frame();
         if (!screenshot.empty() && !backend.SaveScreenshot(screenshot))
             return 1;
@@ -288,5 +288,5 @@ int main(int argc, char** argv)
     }
     std::printf("worst frame while a chosen theme loads: %.2f ms; worst frame that first draws it: %.2f ms; peak %.1f MB\n",
         worst, worstShown, PeakMegabytes());
-    return 0;
+    return screenshot.empty() || backend.SaveScreenshot(screenshot) ? 0 : 1;
 }

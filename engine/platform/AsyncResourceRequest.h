@@ -25,9 +25,10 @@ protected:
 
 private:
     friend class Resources;
-    // Does the next part of the load, at least one piece of work and more while
-    // `pixelBudget` (pixels of pictures still to decode this frame) lasts, lowering it by
-    // what it used; true once the load is over (with the resource or without).
+    // Does the next part of the load: a text or a sound whole, pictures while `pixelBudget`
+    // (pixels of pictures still to decode this frame) lasts, lowering it by what they used
+    // (at least a row while it is above 0); true once the load is over, with the resource
+    // or without.
     virtual bool Advance(Resources& resources, std::int64_t& pixelBudget) = 0;
     // Ends the request, with whatever Advance found so far.
     void MarkDone() { done = true; }

@@ -112,8 +112,12 @@ private:
             const auto file = Find(resources.root, Path(), "picture", std::array { ".png" });
             if (!file)
                 return true;
+            if (pixelBudget <= 0)
+                return false;
             decoder = resources.StartDecoding(Path(), *file);
         }
+        if (pixelBudget <= 0)
+            return false;
         pixelBudget -= decoder->Step(pixelBudget);
         if (!decoder->IsDone())
             return false;
@@ -151,6 +155,8 @@ private:
                     return false;
                 decoder = resources.StartDecoding(entry.path, entry.file);
             }
+            if (pixelBudget <= 0)
+                return false;
             pixelBudget -= decoder->Step(pixelBudget);
             if (!decoder->IsDone())
                 return false;
@@ -333,24 +339,16 @@ void Resources::AdvanceFrame()
 {
     if (pending.empty())
         return;
-    // Swapping keeps both vectors' storage, and leaves requests made while completing
-    // (none today) for the next frame.
+    // Swapping keeps both vectors' storage; what is left undone goes back in its order.
     completing.swap(pending);
     std::int64_t pixelBudget = PicturePixelsPerFrame;
-    std::size_t next = 0;
-    for (; next < completing.size() && pixelBudget > 0; ++next) {
-        const auto& request = completing[next];
-        // Held by this queue alone: nobody waits for it, so its work is saved.
-        if (request.use_count() == 1) {
+    for (const auto& request : completing) {
+        // One held by this queue alone has nobody waiting for it: its work is saved.
+        if (request.use_count() == 1 || request->Advance(*this, pixelBudget))
             request->MarkDone();
-            continue;
-        }
-        if (!request->Advance(*this, pixelBudget))
-            break;
-        request->MarkDone();
+        else
+            pending.push_back(request);
     }
-    // What this frame left undone goes first next frame, ahead of requests made meanwhile.
-    pending.insert(pending.begin(), completing.begin() + static_cast<std::ptrdiff_t>(next), completing.end());
     completing.clear();
 }
 

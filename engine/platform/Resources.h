@@ -50,8 +50,8 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Root() const { return root; }
 
-    // Pixels of pictures decoded per frame for asynchronous loads: about 3 ms of work on a
-    // desktop, a tenth of a full HD background.
+    // Pixels of pictures decoded per frame for asynchronous loads: 2 to 3 ms of work on a
+    // desktop (a full HD background takes 18 frames, a 42-tile set 7).
     static constexpr std::int64_t PicturePixelsPerFrame = 120'000;
 
     // Pictures decoded from now on that are larger than `width` by `height` in both
@@ -73,9 +73,9 @@ public:
     std::shared_ptr<ResourceRequest<AudioClip>> LoadAudioClipAsync(std::string_view path);
     std::shared_ptr<ResourceRequest<TextAsset>> LoadTextAsync(std::string_view path);
 
-    // Works on the requests made before this call, in the order they were made: completes
-    // texts and sounds, and decodes pictures until this frame's share is used. Registered
-    // with the world, it runs once per frame.
+    // Works on the requests made before this call: completes texts and sounds, and decodes
+    // pictures in the order they were asked for until this frame's share is used.
+    // Registered with the world, it runs once per frame.
     void AdvanceFrame() override;
     // Requests waiting for the next frame keep an idle window loop running.
     [[nodiscard]] bool NeedsFrames() const override { return !pending.empty(); }

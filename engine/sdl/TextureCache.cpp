@@ -15,26 +15,32 @@ void TextureCache::SetRenderer(SDL_Renderer* value)
     renderer = value;
 }
 
-SDL_Texture* TextureCache::Get(const PicturePtr& shared)
+TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
 {
     const Picture& picture = *shared;
     auto found = textures.find(&picture);
     if (found != textures.end()) {
-        // An expired owner means a new picture at a freed one's address.
         if (!found->second.owner.expired())
-            return found->second.texture;
-        if (found->second.texture != nullptr)
-            SDL_DestroyTexture(found->second.texture);
+            return { found->second.texture, found->second.version };
+        // A new picture at a freed one's address: the old texture is free to be filled again.
+        Entry freed = found->second;
         textures.erase(found);
+        if (freed.texture != nullptr && !(freed.width == picture.Width() && freed.height == picture.Height()))
+            SDL_DestroyTexture(freed.texture);
+        else if (freed.texture != nullptr)
+            spare = freed.texture;
     }
     Entry entry;
     entry.owner = shared;
+    entry.width = picture.Width();
+    entry.height = picture.Height();
     const auto& pixels = picture.Pixels();
     const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
     if (renderer != nullptr && pixels.size() == expected) {
-        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
+        entry.texture = TextureOfSize(picture.Width(), picture.Height());
         if (entry.texture != nullptr && SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), picture.Width() * 4) == 0) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            entry.version = ++fillings;
             picture.ReleasePixels();
         } else {
             Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
@@ -45,8 +51,30 @@ SDL_Texture* TextureCache::Get(const PicturePtr& shared)
     } else if (renderer != nullptr) {
         Log::Warning("The picture \"" + picture.Name() + "\" has no pixels to make a texture from");
     }
+    if (spare != nullptr)
+        SDL_DestroyTexture(spare);
+    spare = nullptr;
     // Kept even without a texture, so that the failure is logged once, not every frame.
-    return textures.emplace(&picture, std::move(entry)).first->second.texture;
+    const Entry& kept = textures.emplace(&picture, std::move(entry)).first->second;
+    return { kept.texture, kept.version };
+}
+
+SDL_Texture* TextureCache::TextureOfSize(int width, int height)
+{
+    if (spare != nullptr) {
+        SDL_Texture* texture = spare;
+        spare = nullptr;
+        return texture;
+    }
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+        Entry& entry = it->second;
+        if (entry.texture != nullptr && entry.width == width && entry.height == height && entry.owner.expired()) {
+            SDL_Texture* texture = entry.texture;
+            textures.erase(it);
+            return texture;
+        }
+    }
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
 SDL_Texture* TextureCache::White()

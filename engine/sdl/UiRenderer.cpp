@@ -136,9 +136,11 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
         if (auto* image = dynamic_cast<Image*>(&component)) {
             DrawCommand command;
             if (const PicturePtr& picture = image->GetPicture()) {
-                command.texture = pictures.Get(picture);
-                if (command.texture == nullptr)
+                const TextureCache::Texture texture = pictures.Get(picture);
+                if (texture.texture == nullptr)
                     continue;
+                command.texture = texture.texture;
+                command.version = texture.version;
                 command.kind = DrawCommand::Kind::Picture;
                 if (image->Fit() != ImageFit::Stretch) {
                     const Rect part = image->VisiblePart(rect.Size());

@@ -297,7 +297,7 @@ TEST_F(PictureLoadingTest, APathIsDecodedOnceWhileAnythingHoldsItsPicture)
 
 TEST_F(PictureLoadingTest, AsynchronousPicturesAreDecodedAFrameShareAtATime)
 {
-    // Four frames' worth of rows, asked for twice, and a text asked for after them.
+    // Four frames' worth of rows, asked for twice, then small tiles and a text.
     const int width = 1000;
     const int height = static_cast<int>(Resources::PicturePixelsPerFrame * 4 / width);
     Write("Background", Rgba8(width, height, [](int x, int y) { return Rgba { static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0, 255 }; }));
@@ -310,7 +310,10 @@ TEST_F(PictureLoadingTest, AsynchronousPicturesAreDecodedAFrameShareAtATime)
     const auto tiles = resources.LoadAllPicturesAsync("Tiles");
     const auto text = resources.LoadTextAsync("Strings/English");
 
-    int frames = 0;
+    resources.AdvanceFrame();
+    EXPECT_TRUE(text->IsDone()) << "a text does not wait for pictures";
+    EXPECT_FALSE(first->IsDone());
+    int frames = 1;
     while (!first->IsDone() && frames < 10) {
         resources.AdvanceFrame();
         ++frames;
@@ -318,8 +321,9 @@ TEST_F(PictureLoadingTest, AsynchronousPicturesAreDecodedAFrameShareAtATime)
     EXPECT_EQ(frames, 4);
     ASSERT_NE(first->Asset(), nullptr);
     EXPECT_EQ(first->Asset()->PixelAt(999, height - 1), (Rgba { 231, static_cast<std::uint8_t>(height - 1), 0, 255 }));
-    // The second request waited on the same decode: it is done with the same picture next.
-    EXPECT_FALSE(text->IsDone()) << "requests keep their order";
+    // The second request waited on the same decode, and the tiles after both: they are
+    // done on the next frame, the second with the same picture.
+    EXPECT_FALSE(tiles->IsDone()) << "pictures come in the order they were asked for";
     resources.AdvanceFrame();
     EXPECT_TRUE(second->IsDone());
     EXPECT_EQ(second->Asset(), first->Asset());
@@ -327,7 +331,6 @@ TEST_F(PictureLoadingTest, AsynchronousPicturesAreDecodedAFrameShareAtATime)
     ASSERT_NE(tiles->Asset(), nullptr);
     EXPECT_EQ(tiles->Asset()->size(), 3U);
     EXPECT_EQ(tiles->Asset()->at(2), resources.LoadPicture("Tiles/2"));
-    EXPECT_TRUE(text->IsDone());
     EXPECT_EQ(resources.PendingCount(), 0U);
 }
 

@@ -257,3 +257,24 @@ TEST_F(UiRendererTest, ATextureIsThePicturesOneCopyAndGivesItBackWhenItGoes)
     EXPECT_EQ(topLeft.g, 250);
     EXPECT_EQ(topLeft.b, 77);
 }
+
+TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
+{
+    auto plain = [](std::uint8_t r, std::uint8_t g) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 4; ++i)
+            pixels.insert(pixels.end(), { r, g, 0, 255 });
+        return std::make_shared<const Picture>("Plain", 2, 2, pixels);
+    };
+    Image& image = *Box(*canvas, { 50.0F, 50.0F }, { 40.0F, 40.0F }, Color::White()).GetComponent<Image>();
+    image.SetPicture(plain(255, 0));
+    Draw();
+    ASSERT_EQ(target.At(50, 50).r, 255);
+
+    // The red picture goes with its image's change: the green one of its size fills its
+    // texture, and the frame must still see the change.
+    image.SetPicture(plain(0, 255));
+    EXPECT_GT(Draw().Count(), 0U);
+    EXPECT_EQ(target.At(50, 50).g, 255);
+    EXPECT_EQ(target.At(50, 50).r, 0);
+}

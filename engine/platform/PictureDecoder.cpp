@@ -148,7 +148,8 @@ struct PictureDecoder::State {
     // The picture being filled: at its final size, or at the native size for an interlaced
     // file that is reduced at the end.
     std::vector<std::uint8_t> pixels;
-    // One source row for a reduced, non-interlaced file.
+    bool reduced = false;
+    // For a reduced, non-interlaced file: one source row and the rows' reducer.
     std::vector<std::uint8_t> line;
     std::unique_ptr<AreaReducer> reducer;
 
@@ -259,17 +260,16 @@ PictureDecoder::PictureDecoder(const std::filesystem::path& path, std::string pi
         return;
     }
     s.size = ReducedSize(s.native, limit);
-    const bool reduced = !(s.size == s.native);
+    s.reduced = !(s.size == s.native);
     // Rows read in order grow the picture as they come, so that its memory is first touched
     // then, a slice per step, not all at once here; interlaced passes need all of it.
     if (s.passes > 1)
         s.pixels.resize(static_cast<std::size_t>(s.native.width) * static_cast<std::size_t>(s.native.height) * 4U);
     else
         s.pixels.reserve(static_cast<std::size_t>(s.size.width) * static_cast<std::size_t>(s.size.height) * 4U);
-    if (reduced) {
+    if (s.reduced && s.passes == 1) {
         s.reducer = std::make_unique<AreaReducer>(s.native, s.size, s.pixels);
-        if (s.passes == 1)
-            s.line.resize(static_cast<std::size_t>(s.native.width) * 4U);
+        s.line.resize(static_cast<std::size_t>(s.native.width) * 4U);
     }
 }
 
@@ -314,7 +314,7 @@ void PictureDecoder::Finish()
 void PictureDecoder::Complete()
 {
     State& s = *state;
-    if (s.reducer != nullptr && s.line.empty()) {
+    if (s.reduced && s.passes > 1) {
         // An interlaced file was read whole; reduce it now.
         std::vector<std::uint8_t> native = std::move(s.pixels);
         s.pixels = {};

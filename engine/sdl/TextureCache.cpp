@@ -25,10 +25,12 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
         // A new picture at a freed one's address: the old texture is free to be filled again.
         Entry freed = found->second;
         textures.erase(found);
-        if (freed.texture != nullptr && !(freed.width == picture.Width() && freed.height == picture.Height()))
-            SDL_DestroyTexture(freed.texture);
-        else if (freed.texture != nullptr)
-            spare = freed.texture;
+        if (freed.texture != nullptr) {
+            if (freed.width == picture.Width() && freed.height == picture.Height())
+                spare = freed.texture;
+            else
+                SDL_DestroyTexture(freed.texture);
+        }
     }
     Entry entry;
     entry.owner = shared;

@@ -4,7 +4,6 @@
 
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 
-using Engine::Vector2;
 
 Theme ThemeFactory::Cards()
 {

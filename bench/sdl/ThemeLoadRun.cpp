@@ -5,12 +5,12 @@
 // would see as a stall) and the peak memory of the process.
 //
 //     theme_load_run [--width W] [--height H] [--renderer software|opengl] [--assets DIR]
-//                    [--theme Cards|Classic|Christmas|Characters|Easter|none]
+//                    [--theme Cards|Classic|Christmas|Characters|Easter]
 //                    [--screenshot FILE] [--hold]
 //
-// --theme starts on that theme (none: no theme pictures at all, the yardstick for memory);
-// --hold ends once it is in (for peak memory under /usr/bin/time). --screenshot writes the
-// last frame.
+// --theme starts on that theme; --hold ends once it is in (for peak memory under
+// /usr/bin/time; --assets with a folder holding only Fonts/ gives the same screen without
+// any theme picture, the yardstick). --screenshot writes the last frame.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -186,12 +186,12 @@ int main(int argc, char** argv)
             hold = true;
         else {
             std::fprintf(stderr, "usage: theme_load_run [--width W] [--height H] [--renderer software|opengl] [--assets DIR] "
-                                 "[--theme NAME|none] [--screenshot FILE] [--hold]\n");
+                                 "[--theme NAME] [--screenshot FILE] [--hold]\n");
             return 2;
         }
     }
     const std::optional<Themes> startTheme = ParseTheme(start);
-    if (!startTheme && start != "none") {
+    if (!startTheme) {
         std::fprintf(stderr, "theme_load_run: unknown theme %s\n", start.c_str());
         return 2;
     }
@@ -215,13 +215,8 @@ int main(int argc, char** argv)
     const Vector2 pixels = backend.PixelSize();
     resources.SetPictureSizeLimit(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
 
-    if (startTheme)
-        ThemeGateway::SetCurrentTheme(*startTheme);
-    ThemeBoard* board = nullptr;
-    if (startTheme)
-        board = &BuildScreen(world);
-    else
-        world.CreateObject("Canvas").AddComponent<Canvas>();
+    ThemeGateway::SetCurrentTheme(*startTheme);
+    ThemeBoard& board = BuildScreen(world);
 
     using Clock = std::chrono::steady_clock;
     auto frame = [&] {
@@ -236,20 +231,21 @@ int main(int argc, char** argv)
             const double ms = frame();
             if (trace)
                 std::printf("  %s frame %d: %.2f ms\n", timing.theme.c_str(), timing.frames, ms);
-            if (board != nullptr && board->showing && timing.frames > 0) {
+            if (board.showing && timing.frames > 0) {
                 timing.shown = ms;
                 return;
             }
             timing.worst = std::max(timing.worst, ms);
             timing.total += ms;
-            if (++timing.frames == 600 || board == nullptr)
+            // Without theme pictures the board never changes.
+            if (++timing.frames == 600 || (ThemePictures::IsLoaded() && ThemePictures::TileSet().empty()))
                 return;
         }
     };
 
     Timing first { start };
     untilShown(first);
-    if (hold || !startTheme) {
+    if (hold) {
         frame();
         if (!screenshot.empty() && !backend.SaveScreenshot(screenshot))
             return 1;

@@ -184,7 +184,8 @@ private:
             Expect(':', "':' after the key");
             SkipSpace();
             const std::size_t numberAt = at;
-            while (at < text.size() && (IsDigit(text[at]) || text[at] == '-'))
+            // The whole of a JSON number, so that a fraction is named as such.
+            while (at < text.size() && (IsDigit(text[at]) || std::string_view("-+.eE").find(text[at]) != std::string_view::npos))
                 ++at;
             const std::string_view number = text.substr(numberAt, at - numberAt);
             const bool leadingZero = number.size() > 1 && number[number[0] == '-' ? 1 : 0] == '0';

@@ -112,7 +112,7 @@ Solver::Solver(const Arrangement& arrangement)
 
     trail.reserve(Index(count));
     frames.reserve(Index(count / 2 + 1));
-    moves.reserve(Index(count) * 2);
+    moves.reserve(Index(count) * 4);
     freeScratch.reserve(largestFace);
     heldScratch.reserve(largestFace);
     fixedPairs.reserve(Index(faces));

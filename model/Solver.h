@@ -24,8 +24,10 @@ enum class SolverVerdict {
 // the same map order, always takes the same path and gives the same answer and winning
 // order. It runs in slices: Step searches at most a given number of positions (nodes) and
 // returns, and the next Step goes on where it stopped, so a caller can spread one search
-// over frames, or run it on another thread (the solver copies the board when it is made
-// and shares nothing with it afterwards).
+// over frames (a node takes a few microseconds), or run it on another thread: the
+// solver copies what it needs of the board when it is made, on the board's thread, and
+// shares nothing with it afterwards; one thread at a time may step it. Once running it
+// allocates only when its table of dead positions grows.
 //
 // What keeps the search small:
 // - pairs that cannot be wrong are taken without branching: every remaining tile of a

@@ -133,12 +133,13 @@ Arrangement PlayedAtRandom(Arrangement board, std::uint64_t seed, int moves)
     return board;
 }
 
-// The game's level sizes: 144 tiles on a random level, 96 on a second daily level.
+// Boards as the game makes them, fresh and after random play: a random level's layout of
+// 144 tiles and a tablet's third daily level (100 tiles).
 std::vector<Arrangement> GameBoards()
 {
     const PerlinNoiseConfigurationGenerator generator;
     const Configuration large = generator.Configuration(83682, 144, 11, 6);
-    const Configuration medium = generator.Configuration(83676, 96, 7, 4);
+    const Configuration medium = generator.Configuration(83682, 144, 7, 5);
     std::vector<Arrangement> boards;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const Arrangement fresh = Dealt(seed % 2 == 0 ? large : medium, seed);
@@ -156,9 +157,11 @@ constexpr int WhiteDragon = 2;
 constexpr int SpringSeason = 34;
 constexpr int SummerSeason = 35;
 
-// Two towers of three on the ground row and a tile each side of the row: the three free
-// red dragons offer three pairs, but only the two tower tops work. Either other pair
-// leaves a red dragon under a white one whose partner lies under the other red.
+// Two towers of three, green-white-red and red-white-red from the bottom up, and a green
+// and a red on the ground that, with the second tower's foot, hem the green in. The three
+// free reds (the tops and the lone one) offer three pairs, but only the two tops work:
+// the lone red with either top leaves the other top over a white whose partner lies
+// under the red that is left.
 const Tiles OnlyOneOrder = {
     { { 3, 4, 0 }, GreenDragon }, { { 3, 2, 0 }, GreenDragon }, { { 1, 3, 0 }, RedDragon },
     { { 5, 3, 0 }, RedDragon }, { { 3, 4, 1 }, WhiteDragon }, { { 5, 3, 1 }, WhiteDragon },
@@ -174,7 +177,7 @@ const Tiles StackedWrongly = {
 
 } // namespace
 
-TEST(SolverTest, HandMadeBoardsHaveTheirKnownAnswers)
+TEST(Solver, HandMadeBoardsHaveTheirKnownAnswers)
 {
     struct Case {
         const char* name;
@@ -229,7 +232,7 @@ TEST(SolverTest, HandMadeBoardsHaveTheirKnownAnswers)
     EXPECT_FALSE(BoardOf(StackedWrongly).IsBlocked());
 }
 
-TEST(SolverTest, FindsTheOnlyWinningOrder)
+TEST(Solver, FindsTheOnlyWinningOrder)
 {
     Arrangement board = BoardOf(OnlyOneOrder);
     ASSERT_EQ(FreePairs(board).size(), 3U);
@@ -252,7 +255,7 @@ TEST(SolverTest, FindsTheOnlyWinningOrder)
     EXPECT_EQ(found, orders.front());
 }
 
-TEST(SolverTest, AgreesWithBruteForceOnSmallBoards)
+TEST(Solver, AgreesWithBruteForceOnSmallBoards)
 {
     int clearable = 0;
     int dead = 0;
@@ -298,7 +301,7 @@ TEST(SolverTest, AgreesWithBruteForceOnSmallBoards)
     EXPECT_GT(dead, 80) << clearable;
 }
 
-TEST(SolverTest, ClearsGameBoardsInTheOrderItFound)
+TEST(Solver, ClearsGameBoardsInTheOrderItFound)
 {
     int clearable = 0;
     for (const Arrangement& board : GameBoards()) {
@@ -317,7 +320,7 @@ TEST(SolverTest, ClearsGameBoardsInTheOrderItFound)
     EXPECT_GT(clearable, 0);
 }
 
-TEST(SolverTest, ABudgetGivesUnknownButNeverAWrongAnswer)
+TEST(Solver, ABudgetGivesUnknownButNeverAWrongAnswer)
 {
     for (const Arrangement& board : GameBoards()) {
         Solver whole(board);
@@ -365,7 +368,7 @@ TEST(SolverTest, ABudgetGivesUnknownButNeverAWrongAnswer)
     EXPECT_FALSE(first.IsFinished());
 }
 
-TEST(SolverTest, LeavesBoardsBeyondItsSizeUnknown)
+TEST(Solver, LeavesBoardsBeyondItsSizeUnknown)
 {
     Tiles tiles;
     for (int n = 0; n < Solver::MaxTiles + 2; ++n)

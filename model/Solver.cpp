@@ -11,8 +11,9 @@ namespace {
 
 // Fixed, so that the table's layout, and with it the work done, is the same on every run.
 constexpr std::uint64_t ZobristSeed = 0x51a7e5eedULL;
-// How often StepFor looks at the clock.
-constexpr std::uint64_t NodesBetweenClockReads = 4096;
+// How often StepFor looks at the clock: often enough to keep a slice of a frame within a
+// small part of a millisecond, rarely enough that reading it costs nothing to speak of.
+constexpr std::uint64_t NodesBetweenClockReads = 32;
 // Positions searched in the shortest run; runs last this times the Luby sequence.
 constexpr std::uint64_t RestartUnit = 100;
 // A pair's score counts each tile it takes this much more than each tile it frees.

@@ -56,9 +56,9 @@ public:
     // Searches at most `nodes` more positions; returns the verdict, Unknown while the
     // search is unfinished. Once finished it returns the verdict at once.
     SolverVerdict Step(std::uint64_t nodes);
-    // As Step, but also pauses once `limit` has passed (checked between slices of a few
-    // thousand nodes). The clock only decides where the search pauses, never its path:
-    // a definite verdict and its winning order are the same with or without a limit.
+    // As Step, but also pauses once `limit` has passed (checked every few dozen nodes).
+    // The clock only decides where the search pauses, never its path: a definite verdict
+    // and its winning order are the same with or without a limit.
     SolverVerdict StepFor(std::uint64_t nodes, std::chrono::steady_clock::duration limit);
 
     [[nodiscard]] SolverVerdict Verdict() const { return verdict; }

@@ -1,7 +1,8 @@
 // The solver on 144-tile levels: the verdict for freshly dealt boards (target: within
 // 50 ms), and for positions reached by random play from such deals (target: 95 % answered
 // within 200 ms). The distributions run once over 1,000 seeded boards each and report
-// their median, 95th and 99th percentile and the share left unknown at 200 ms as counters.
+// their median, 95th and 99th percentile and the share left unknown at 200 ms (and the
+// share proved dead) as counters.
 
 #include "base/Random.h"
 #include "model/Arrangement.h"
@@ -138,8 +139,8 @@ void Distribution(benchmark::State& state, Arrangement (*make)(int))
         state.counters["p95_ms"] = Percentile(milliseconds, 0.95);
         state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
         state.counters["max_ms"] = Percentile(milliseconds, 1.0);
-        state.counters["unknown_share"] = static_cast<double>(unknown) / Boards;
-        state.counters["dead_share"] = static_cast<double>(dead) / Boards;
+        state.counters["unknown_percent"] = 100.0 * unknown / Boards;
+        state.counters["dead_percent"] = 100.0 * dead / Boards;
         state.counters["mean_nodes"] = static_cast<double>(nodes) / Boards;
     }
 }
@@ -149,6 +150,17 @@ BENCHMARK(BM_FreshDealDistribution)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_RandomPlayDistribution(benchmark::State& state) { Distribution(state, PlayedAtRandom); }
 BENCHMARK(BM_RandomPlayDistribution)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Making a solver for a board: copying what it needs and working out its blocking.
+void BM_MakeSolver(benchmark::State& state)
+{
+    const Arrangement board = Deal(0);
+    for (auto _ : state) {
+        Solver solver(board);
+        benchmark::DoNotOptimize(solver.Nodes());
+    }
+}
+BENCHMARK(BM_MakeSolver)->Unit(benchmark::kMicrosecond);
 
 // One fresh deal after another, the verdict of each.
 void BM_FreshDealVerdict(benchmark::State& state)

@@ -229,9 +229,9 @@ Commands:
       "subtileId"}...]}. The same board always gets the same answer and order.
   rate --seed S --tiles N --width W --height H [--trials T] [--deal-seed D] [--nodes N]
       Rates how hard the level is for a careless player. Each of T trials (100 unless
-      given) deals the layout with seed D + t (D is 1 unless given) and plays it by
-      taking one of the free pairs at random, all equally likely, until the board is
-      empty or blocked. Prints, as "name: value" lines or with --json one object:
+      given) deals the layout with seed D + t, t = 0 .. T-1 (D is 1 unless given), and
+      plays it by taking one of the free pairs at random, all equally likely, until the
+      board is empty or blocked. Prints, as "name: value" lines or with --json one object:
         tiles                the layout's tiles
         trials               T
         cleared              share of the plays that cleared the board

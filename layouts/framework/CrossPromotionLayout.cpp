@@ -52,9 +52,11 @@ CrossPromotion::Impl::UICrossPromotionAdPresenter& CrossPromotionLayout::AddBann
     words.Transform().SetOffsetMax({ -(ActionWidth + Style::Margin * 2.0F), -12.0F });
     GameObject& name = words.AddChild("Name");
     name.Transform().SetAnchors({ 0.0F, 0.5F }, { 1.0F, 1.0F });
+    name.Transform().SetSizeDelta({ 0.0F, 0.0F });
     AddLabel(name, "<b>" + look.name + "</b>", Style::BodySize, TextAnchor::MiddleLeft, Style::PanelTextColor);
     GameObject& line = words.AddChild("Tagline");
     line.Transform().SetAnchors({ 0.0F, 0.0F }, { 1.0F, 0.5F });
+    line.Transform().SetSizeDelta({ 0.0F, 0.0F });
     AddLabel(line, look.tagline, Style::BodySize * 0.8F, TextAnchor::MiddleLeft, Style::PanelTextColor.WithAlpha(0.75F));
 
     GameObject& get = Place(banner, "Get", { 1.0F, 0.5F }, { -Style::Margin, 0.0F }, { ActionWidth, Style::TouchTarget });

@@ -51,7 +51,8 @@ Engine::Template RatingDialogLayout::Template(Texts texts)
         // Dims the screen and holds its clicks while the dialog waits for an answer.
         Cover(dialog, "Scrim").AddComponent<Engine::Image>().SetColor(Style::ScrimColor);
         GameObject& panel = Place(dialog, "Panel", { 0.5F, 0.5F }, {}, PanelSize);
-        panel.AddComponent<Engine::Image>().SetColor(Style::PanelColor);
+        // Opaque: the screen behind must not show through the question.
+        panel.AddComponent<Engine::Image>().SetColor(Style::PanelColor.WithAlpha(1.0F));
         GameObject& accent = panel.AddChild("Accent");
         accent.Transform().SetAnchors({ 0.0F, 1.0F }, { 1.0F, 1.0F });
         accent.Transform().SetPivot({ 0.5F, 1.0F });

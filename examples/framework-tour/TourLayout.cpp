@@ -86,8 +86,11 @@ void BuildScreen(GameObject& screen, const TourContext& context)
     header.Transform().SetAnchors({ 0.0F, 1.0F }, { 1.0F, 1.0F });
     header.Transform().SetPivot({ 0.5F, 1.0F });
     header.Transform().SetSizeDelta({ -2.0F * Style::Margin, HeaderHeight });
+    // Narrower on a portrait surface, so that a long name stays clear of the clock.
+    const bool landscape = context.Landscape();
     GameObject& title = Area(header, "Title", { 0.0F, 0.5F }, { 0.75F, 1.0F });
-    presenter.SetLabel(Label::Title, &AddLabel(title, "", Style::TitleSize * 1.4F, TextAnchor::LowerLeft, Style::PanelTextColor));
+    presenter.SetLabel(Label::Title,
+        &AddLabel(title, "", Style::TitleSize * (landscape ? 1.4F : 1.15F), TextAnchor::LowerLeft, Style::PanelTextColor));
     GameObject& facts = Area(header, "Facts", { 0.0F, 0.0F }, { 1.0F, 0.5F });
     presenter.SetLabel(Label::Facts, &AddLabel(facts, "", Style::BodySize * 0.8F, TextAnchor::UpperLeft,
                                           Style::PanelTextColor.WithAlpha(0.7F)));
@@ -95,7 +98,6 @@ void BuildScreen(GameObject& screen, const TourContext& context)
     presenter.SetLabel(Label::Clock, &AddLabel(clock, "", Style::TitleSize * 1.4F, TextAnchor::LowerRight, Style::AccentColor));
 
     // Between the header and the banner: side by side, or one above the other.
-    const bool landscape = context.Landscape();
     const float bottom = CrossPromotionLayout::Height + Style::Margin;
     const float top = -(HeaderHeight + Style::Margin / 2.0F);
     const float half = Style::Margin / 2.0F;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/NextFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,15 @@ void GUIScrollViewController::Update()
     const Engine::Touch* touch = Engine::Input::TouchCount() > 0 ? &Engine::Input::GetTouch(0) : MouseTouch(now);
     Step(touch, now, Engine::Time::DeltaTime());
     ApplyToContent();
+    if (coasting == 0 && touch == nullptr && scrollVelocity != Vector2::Zero())
+        coasting = StartRoutine(Coasting());
+}
+
+Engine::Routine GUIScrollViewController::Coasting()
+{
+    while (scrollVelocity != Vector2::Zero())
+        co_await Engine::NextFrame();
+    coasting = 0;
 }
 
 const Engine::Touch* GUIScrollViewController::MouseTouch(double now)

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Touch.h"
 #include "engine/math/Vector2.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/RoutineId.h"
 
 namespace Engine {
 class GameObject;
@@ -33,11 +35,16 @@ public:
 
 protected:
     void Update() override;
+    // Hiding ends the routines.
+    void OnDisable() override { coasting = 0; }
 
 private:
     // The mouse's drag as a touch, so that a window without a touch screen scrolls too.
     const Engine::Touch* MouseTouch(double now);
     void ApplyToContent();
+    // Keeps frames coming while the content coasts: the window loop sleeps otherwise once
+    // a step moves it by less than a pixel.
+    Engine::Routine Coasting();
 
     Engine::Vector2 scrollPosition;
     Engine::Vector2 scrollVelocity;
@@ -47,6 +54,7 @@ private:
     Engine::Vector2 contentOrigin;
     Engine::Touch mouse;
     double mouseChanged = 0.0;
+    Engine::RoutineId coasting = 0;
 };
 
 } // namespace Korvanel::Games::Quillory::Tools::Preview

@@ -140,7 +140,7 @@ void PreviewSettingsPanel::ShowSettings()
         const std::string line = std::string(SettingNames[index]) + ": " + Value(*generator, static_cast<Setting>(index));
         text += chosen ? "<b>> " + line + "</b>\n" : "   " + line + "\n";
     }
-    text += "\nlaid: " + std::to_string(laid) + " tiles\n\nup/down: choose\nleft/right: change\ndrag: scroll";
+    text += "laid: " + std::to_string(laid) + " tiles\n\nup/down: choose\nleft/right: change\ndrag: scroll";
     label->SetText(std::move(text));
 }
 

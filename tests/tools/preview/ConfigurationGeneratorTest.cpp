@@ -1,6 +1,7 @@
 // The previewer's settings, kept in range after a change, and its two views of a layout.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/TestDriver.h"
@@ -122,6 +123,35 @@ TEST_F(PreviewSceneTest, BothViewsShowTheLayoutAndAKeyChangeRedrawsThemAtOnce)
     runner.RunFrames(1);
     EXPECT_EQ(driver.Get("Preview/Area/Views/BoardUI").ChildCount(), static_cast<std::size_t>(Expected()))
         << "the old tiles have left";
+}
+
+TEST_F(PreviewSceneTest, AMouseDragScrollsBothViewsAndCoastsToRest)
+{
+    Engine::RectTransform& views = driver.Get("Preview/Area/Views").Transform();
+    const Engine::Vector2 start = views.AnchoredPosition();
+    auto pointer = [this](Engine::Vector2 at, bool down, int frame) {
+        runner.Backend().Queue(
+            [at, down](Engine::InputState& input) {
+                input.SetPointerPosition(at);
+                input.SetPointerButton(0, down);
+            },
+            frame);
+    };
+    pointer({ 800.0F, 360.0F }, true, 0);
+    pointer({ 780.0F, 372.0F }, true, 1);
+    pointer({ 760.0F, 384.0F }, true, 2);
+    pointer({ 760.0F, 384.0F }, false, 3);
+    runner.RunFrames(4);
+    const Engine::Vector2 released = views.AnchoredPosition();
+    EXPECT_FLOAT_EQ(released.x - start.x, -40.0F) << "the content follows the pointer";
+    EXPECT_FLOAT_EQ(released.y - start.y, 24.0F);
+
+    runner.RunFrames(61);
+    const Engine::Vector2 rest = views.AnchoredPosition();
+    EXPECT_LT(rest.x, released.x) << "a flick coasts on";
+    EXPECT_GT(rest.y, released.y);
+    runner.RunFrames(30);
+    EXPECT_EQ(views.AnchoredPosition(), rest) << "and comes to rest within a second";
 }
 
 } // namespace

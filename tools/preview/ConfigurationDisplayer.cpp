@@ -30,7 +30,7 @@ constexpr std::array<Color, 7> LayerColors { {
 
 Color LayerColor(std::int32_t k)
 {
-    return LayerColors[static_cast<std::size_t>(std::clamp<std::int32_t>(k, 0, LayerColors.size() - 1))];
+    return LayerColors[static_cast<std::size_t>(std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(LayerColors.size()) - 1))];
 }
 
 Color Shaded(Color c, float factor) { return { c.r * factor, c.g * factor, c.b * factor, c.a }; }

@@ -7,6 +7,7 @@
 #include "model/Configuration.h"
 #include "model/Position.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {

@@ -10,6 +10,8 @@
 #include "tools/preview/GUIScrollViewController.h"
 #include "tools/preview/PreviewSettingsPanel.h"
 
+#include <string>
+
 namespace Korvanel::Games::Quillory::Tools::Preview {
 
 using Engine::Color;

@@ -23,7 +23,9 @@ using Presenter = UIGameplayUseCasePresenter;
 
 namespace {
 
-constexpr float ControlWidth = 168.0F;
+// Square controls in two corners: in the corners a board rarely reaches, clear of its tiles.
+constexpr float ControlSize = 64.0F;
+constexpr float GlyphSize = 34.0F;
 constexpr Vector2 DialogSize { 560.0F, 300.0F };
 constexpr float DialogButtonWidth = 232.0F;
 constexpr float ShowSeconds = 0.2F;
@@ -38,11 +40,13 @@ Button& AddButton(GameObject& object, Color color, const std::string& caption, C
     return button;
 }
 
-// A control at an edge of the screen; it dims when it cannot be used.
-Button& AddControl(GameObject& root, const std::string& name, Vector2 anchor, Vector2 position, const std::string& caption)
+// A control in a corner of the screen, shown by its glyph; it dims when it cannot be used.
+Button& AddControl(GameObject& root, const std::string& name, Vector2 anchor, Vector2 position, const std::string& glyph)
 {
-    GameObject& control = Place(root, name, anchor, position, { ControlWidth, Style::TouchTarget });
-    Button& button = AddButton(control, Style::PanelColor, caption, Style::PanelTextColor);
+    GameObject& control = Place(root, name, anchor, position, { ControlSize, ControlSize });
+    control.AddComponent<Image>().SetColor(Style::PanelColor);
+    auto& button = control.AddComponent<Button>();
+    AddLabel(Cover(control, "Glyph"), glyph, GlyphSize, TextAnchor::MiddleCenter, Style::PanelTextColor);
     control.AddComponent<CanvasGroup>();
     return button;
 }
@@ -75,7 +79,7 @@ GameObject& AddDialog(GameObject& root, const std::string& name, const std::stri
     const std::vector<DialogButton>& buttons)
 {
     GameObject& dialog = Place(root, name, { 0.5F, 0.5F }, { 0.0F, 0.0F }, DialogSize);
-    dialog.AddComponent<Image>().SetColor(Style::PanelColor);
+    dialog.AddComponent<Image>().SetColor(Style::PanelColor.WithAlpha(1.0F));
     GameObject& accent = dialog.AddChild("Accent");
     accent.Transform().SetAnchors({ 0.0F, 1.0F }, { 1.0F, 1.0F });
     accent.Transform().SetPivot({ 0.5F, 1.0F });
@@ -157,9 +161,9 @@ Template BoardLayout::Template()
         GameObject& board = Cover(root, "Board");
         GameObject& effects = Cover(root, "MatchEffects");
 
-        Button& menu = AddControl(root, "Menu", { 0.0F, 1.0F }, { Style::Margin, -Style::Margin }, "\u2630  Menu");
+        Button& menu = AddControl(root, "Menu", { 0.0F, 1.0F }, { Style::Margin, -Style::Margin }, "\u2302");
         menu.OnClick().AddListener(Base::Bind<&Presenter::HandleMenuButtonClicked>(&presenter));
-        Button& undo = AddControl(root, "Undo", { 1.0F, 0.0F }, { -Style::Margin, Style::Margin }, "\u21B6  Undo");
+        Button& undo = AddControl(root, "Undo", { 1.0F, 0.0F }, { -Style::Margin, Style::Margin }, "\u21B6");
         undo.OnClick().AddListener(Base::Bind<&Presenter::HandleUndoButtonClicked>(&presenter));
 
         GameObject& overlay = Cover(root, "ModalOverlay");

@@ -1,16 +1,20 @@
 #include "app/CommandLine.h"
 
+#include "base/UntrustedText.h"
+
 #include <charconv>
 
 namespace Korvanel::Games::Quillory::App {
 
 namespace {
 
+using Base::UntrustedText;
+
 bool ParseCount(const std::string& text, long long& out)
 {
     const char* end = text.data() + text.size();
     auto [at, problem] = std::from_chars(text.data(), end, out);
-    return problem == std::errc() && at == end && out > 0;
+    return problem == std::errc() && at == end && out > 0 && out <= CommandLine::MaxFrames;
 }
 
 bool ParseSize(const std::string& text, int& width, int& height)
@@ -60,7 +64,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(text))
                 return std::nullopt;
             if (!ParseCount(text, line.frames)) {
-                error = "--frames needs a positive whole number, not '" + text + "'";
+                error = "--frames needs a whole number from 1 to " + std::to_string(MaxFrames) + ", not " + UntrustedText::Quote(text);
                 return std::nullopt;
             }
             framesGiven = true;
@@ -68,7 +72,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(text))
                 return std::nullopt;
             if (!ParseSize(text, line.width, line.height)) {
-                error = "--size needs WIDTHxHEIGHT between 64 and 16384, not '" + text + "'";
+                error = "--size needs WIDTHxHEIGHT between 64 and 16384, not " + UntrustedText::Quote(text);
                 return std::nullopt;
             }
         } else if (option == "--renderer") {
@@ -79,15 +83,24 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             } else if (text == "opengl") {
                 line.renderer = Engine::RendererKind::OpenGL;
             } else {
-                error = "--renderer is software or opengl, not '" + text + "'";
+                error = "--renderer is software or opengl, not " + UntrustedText::Quote(text);
                 return std::nullopt;
             }
         } else if (option == "--data-dir") {
+            // An empty value would quietly mean the default folder.
             if (!value(line.dataDir))
                 return std::nullopt;
+            if (line.dataDir.empty()) {
+                error = "--data-dir needs a folder name";
+                return std::nullopt;
+            }
         } else if (option == "--assets") {
             if (!value(line.assets))
                 return std::nullopt;
+            if (line.assets.empty()) {
+                error = "--assets needs a folder name";
+                return std::nullopt;
+            }
         } else if (option == "--device") {
             if (!value(text))
                 return std::nullopt;
@@ -104,7 +117,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (option == "--report-first-frame") {
             line.reportFirstFrame = true;
         } else {
-            error = "unknown option '" + option + "'";
+            error = "unknown option " + UntrustedText::Quote(option);
             return std::nullopt;
         }
     }
@@ -130,7 +143,8 @@ std::string CommandLine::Usage()
            "  --screenshot FILE      run the frames with a fixed 1/60 s step, write the last one\n"
            "                         as a PNG and end; works without a display (SDL's offscreen\n"
            "                         driver is used when there is none)\n"
-           "  --frames N             end after N frames (with --screenshot: 1 when not given)\n"
+           "  --frames N             end after N frames, 1 to 10000000 (with --screenshot: 1 when\n"
+           "                         not given)\n"
            "  --size WxH             the window's size in points (default 1280x720, or 80 % of a\n"
            "                         smaller display)\n"
            "  --renderer software|opengl\n"

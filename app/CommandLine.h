@@ -13,6 +13,9 @@ namespace Korvanel::Games::Quillory::App {
 struct CommandLine {
     enum class Mode { Demo, SelfPlay, Help };
 
+    // The most frames --frames takes: over 46 hours at 60 frames a second.
+    static constexpr long long MaxFrames = 10'000'000;
+
     Mode mode = Mode::Demo;
     // Writes the frame after `frames` frames as a PNG and ends.
     std::string screenshot;
@@ -31,7 +34,7 @@ struct CommandLine {
     bool reportFirstFrame = false;
 
     // Parses the arguments after the program's name; on bad input returns none and says why
-    // in `error`.
+    // in `error`, one line.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
 };

@@ -1,8 +1,5 @@
 #include "app/DemoAudio.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -26,21 +23,13 @@ std::shared_ptr<const Engine::AudioClip> MakeClick()
 
 } // namespace
 
-DemoAudio::DemoAudio(Engine::World& world)
+DemoAudio::DemoAudio()
     : mixer("Demo", { "Effects" })
     , click(MakeClick())
-    , holder(&world.CreateObject("DemoAudio"))
-    , source(&holder->AddComponent<Engine::AudioSource>())
+    , effects(mixer.FindGroup("Effects"))
+    , normal(&mixer.AddSnapshot("Normal", { { "Effects", 1.0F } }))
+    , quiet(&mixer.AddSnapshot("Quiet", { { "Effects", 0.2F } }))
 {
-    mixer.AddSnapshot("Normal", { { "Effects", 1.0F } });
-    mixer.AddSnapshot("Quiet", { { "Effects", 0.2F } });
-    source->SetOutputGroup(mixer.FindGroup("Effects"));
-}
-
-DemoAudio::~DemoAudio()
-{
-    // The source plays through the mixer, which goes with this.
-    holder->GetWorld().DestroyImmediate(*holder);
 }
 
 } // namespace Korvanel::Games::Quillory::App

@@ -1,59 +1,94 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/IInputHandler.h"
+#include "engine/math/Vector2.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/RoutineId.h"
 
-#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine {
-class Animator;
+class AudioSource;
 class Button;
 class Canvas;
-class Image;
+class GameObject;
 class Text;
+class Tweener;
 } // namespace Engine
+
+namespace Korvanel::Games::Quillory::UseCases::NotificationCenter::Impl {
+class UINotificationCenterAlertPresenter;
+}
 
 namespace Korvanel::Games::Quillory::App {
 
 class DemoAudio;
 
-// The demo screen's behaviour: the notice's Show and Hide, two tiles that pulse on Hint,
-// a button that locks Hint (non-interactable, greyed), the mixer's Quiet snapshot, a click
-// sound and a click count. The scene wires the fields.
-class DemoPresenter : public Engine::Component {
+// The demo screen's behaviour, on its root. Show queues an alert that stays until Hide;
+// Hint pulses two tiles; Lock makes Hint non-interactable for a few seconds; Count counts
+// down from three and ends with an alert that goes by itself; Sound moves the mixer to its
+// Quiet snapshot and back. Every click plays the click sound and is counted. It finds its
+// parts in its creation hook; the template binds the buttons to the handlers.
+class DemoPresenter : public Engine::Component, public Engine::IInputHandler {
 public:
-    Engine::Canvas* canvas = nullptr;
-    Engine::Text* status = nullptr;
-    Engine::Animator* notice = nullptr;
-    std::array<Engine::Animator*, 2> pulsing {};
-    Engine::Button* hintButton = nullptr;
-    Engine::Image* hintImage = nullptr;
-    Engine::Text* lockLabel = nullptr;
-    Engine::Text* soundLabel = nullptr;
-    // May be none (then the demo is silent).
-    DemoAudio* audio = nullptr;
+    static constexpr float LockSeconds = 3.0F;
+    static constexpr float PulseSeconds = 0.5F;
+
+    explicit DemoPresenter(const DemoAudio& audio)
+        : audio(&audio)
+    {
+    }
 
     void HandleShowClicked();
     void HandleHideClicked();
     void HandleHintClicked();
     void HandleLockClicked();
+    void HandleCountClicked();
     void HandleSoundClicked();
 
     void SetPulsing(bool value);
-    [[nodiscard]] bool IsPulsing() const { return pulses; }
+    [[nodiscard]] bool IsPulsing() const { return pulse != 0; }
+    [[nodiscard]] bool IsLocked() const { return locked; }
     [[nodiscard]] int Clicks() const { return clicks; }
 
+    // Keeps the whole 1280 by 720 layout on screen when the window changes shape. In the
+    // input phase, so that this frame's clicks already hit the new layout.
+    void HandleInput(const Engine::InputState& input) override;
+
 protected:
-    void Awake() override { FitScreen(); }
-    void Update() override { FitScreen(); }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    [[nodiscard]] Engine::GameObject& Part(std::string_view path) const;
     void Clicked();
-    // Keeps the whole 1280 by 720 layout on screen: the surface follows the width on screens
-    // narrower than 16:9 and the height on wider ones.
+    void SetLocked(bool value);
+    Engine::Routine Pulse();
+    // The root UI surface follows the width on screens narrower than 16:9 and the height on
+    // wider ones.
     void FitScreen();
 
+    const DemoAudio* audio;
+    Engine::Canvas* canvas = nullptr;
+    UseCases::NotificationCenter::Impl::UINotificationCenterAlertPresenter* alerts = nullptr;
+    Engine::AudioSource* clickSound = nullptr;
+    std::vector<Engine::Tweener*> pulsing;
+    Engine::Button* hintButton = nullptr;
+    Engine::Button* countButton = nullptr;
+    Engine::Text* lockLabel = nullptr;
+    Engine::Text* countLabel = nullptr;
+    Engine::Text* soundLabel = nullptr;
+    Engine::Text* status = nullptr;
+    // What Count says when it does not count.
+    std::string countCaption;
+    Engine::Vector2 fittedScreen;
+    Engine::RoutineId pulse = 0;
+    Engine::RoutineId unlock = 0;
     int clicks = 0;
-    bool pulses = false;
     bool locked = false;
     bool quiet = false;
 };

@@ -2,15 +2,17 @@
 
 #include "app/DemoAudio.h"
 #include "app/DemoPresenter.h"
+#include "base/Delegate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/ui/Animator.h"
+#include "engine/core/Picture.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/core/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tweener.h"
+#include "layouts/notifications/NoticeLayout.h"
 
 #include <array>
 #include <cmath>
@@ -28,9 +30,6 @@ namespace {
 constexpr int TileWidth = 64;
 constexpr int TileHeight = 80;
 constexpr int Faces = 6;
-// Two tiles away from the notice (one low on the left, one high on the right), so that the
-// pulse and the notice change different parts of the window.
-constexpr std::array<int, 2> PulsingTiles { 2, 141 };
 
 // A tile picture: an ivory face with a shaded edge and rounded corners, and a face mark
 // (dots, bars, a ring, a cross, a diamond, a square) in dark ink.
@@ -114,48 +113,28 @@ Text& Label(GameObject& object, const std::string& text, float size, TextAnchor 
     return label;
 }
 
+// A button of the panel, its click bound to the presenter's handler.
 template <auto Handler>
-GameObject& MakeButton(GameObject& panel, const std::string& name, const std::string& text, float y, DemoPresenter& presenter)
+void MakeButton(GameObject& panel, const std::string& name, const std::string& text, float y, DemoPresenter& presenter)
 {
     GameObject& object = Place(panel, name, { 0.5F, 1.0F }, { 0.0F, y }, { 220.0F, 52.0F });
-    object.AddComponent<Image>().SetColor({ 0.85F, 0.62F, 0.22F });
+    object.AddComponent<Image>().SetColor(DemoScene::ButtonColor);
     object.AddComponent<Button>().OnClick().AddListener(Base::Bind<Handler>(&presenter));
     Label(object, text, 22.0F, TextAnchor::MiddleCenter, { 0.12F, 0.1F, 0.08F });
-    return object;
 }
 
-} // namespace
-
-DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio, const Theme& theme)
+void BuildBoard(GameObject& root, const DemoScene::Theme& theme, std::array<PicturePtr, Faces>& faces)
 {
-    GameObject& surface = world.CreateObject("Canvas");
-    auto& canvas = surface.AddComponent<Canvas>();
-    canvas.SetReferenceResolution({ 1280.0F, 720.0F });
-    auto& presenter = surface.AddComponent<DemoPresenter>();
-    presenter.canvas = &canvas;
-    presenter.audio = audio;
-
-    GameObject& background = surface.AddChild("Background");
-    background.Transform().Stretch();
-    auto& backgroundImage = background.AddComponent<Image>();
-    if (theme.background)
-        backgroundImage.SetPicture(theme.background);
-    else
-        backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
-    backgroundImage.SetRaycastTarget(false);
-
-    // The board: 18 by 8 tiles in six faces and six tints, left of the panel. With a theme's
-    // full tile set, six of its faces (a dragon, each suit, a wind, a flower) replace the
-    // drawn ones.
+    // 18 by 8 tiles in six faces and six tints, left of the panel. With a theme's full tile
+    // set, six of its faces (a dragon, each suit, a wind, a flower) replace the drawn ones.
     constexpr std::array<std::size_t, Faces> ThemeFaces { 0, 14, 5, 30, 24, 38 };
     const bool themed = theme.tileSet.size() == 42;
-    std::array<PicturePtr, Faces> faces;
     for (int f = 0; f < Faces; ++f)
         faces[static_cast<std::size_t>(f)] = themed ? theme.tileSet[ThemeFaces[static_cast<std::size_t>(f)]] : MakeTile(f);
     const std::array<Color, 6> tints { Color { 1.0F, 1.0F, 1.0F }, Color { 1.0F, 0.9F, 0.9F }, Color { 0.9F, 1.0F, 0.9F },
         Color { 0.9F, 0.93F, 1.0F }, Color { 1.0F, 1.0F, 0.82F }, Color { 0.95F, 0.9F, 1.0F } };
-    GameObject& board = Place(surface, "Board", { 0.0F, 0.5F }, { 506.0F, -8.0F }, { 972.0F, 528.0F });
-    for (int n = 0; n < Tiles; ++n) {
+    GameObject& board = Place(root, "Board", { 0.0F, 0.5F }, { 506.0F, -8.0F }, { 972.0F, 528.0F });
+    for (int n = 0; n < DemoScene::Tiles; ++n) {
         const int column = n % 18;
         const int row = n / 18;
         GameObject& tile = Place(board, "Tile" + std::to_string(n), { 0.0F, 0.0F },
@@ -163,68 +142,78 @@ DemoPresenter& DemoScene::Build(World& world, DemoAudio* audio, const Theme& the
         auto& image = tile.AddComponent<Image>();
         image.SetPicture(faces[static_cast<std::size_t>((n * 7 + row) % Faces)]);
         image.SetColor(tints[static_cast<std::size_t>((n / 3) % 6)]);
-        if (n == PulsingTiles[0] || n == PulsingTiles[1]) {
-            auto& animator = tile.AddComponent<Animator>();
-            animator.AddState("Still").AddTween(Tween::Scale(Vector2::One(), Vector2::One(), 0.0F));
-            animator.AddState("Pulse", true).AddTween(Tween::Scale(Vector2::One(), { 1.12F, 1.12F }, 0.5F).Eased(Easing::EaseInOut));
-            animator.AddTransition("", "Pulse", "Pulse");
-            animator.AddTransition("", "Still", "Still");
-            presenter.pulsing[n == PulsingTiles[0] ? 0 : 1] = &animator;
-        }
+        // What the presenter's pulse drives.
+        if (n == DemoScene::FirstPulsingTile || n == DemoScene::SecondPulsingTile)
+            tile.AddComponent<Tweener>();
     }
+}
 
-    // The title, bold and plain in one label.
-    GameObject& title = Place(surface, "Title", { 0.0F, 1.0F }, { 506.0F, -40.0F }, { 972.0F, 60.0F });
-    Label(title, "<b>Quillory</b> engine demo", 40.0F, TextAnchor::MiddleLeft, { 0.97F, 0.93F, 0.8F });
-
-    // The panel of buttons on the right.
-    GameObject& panel = Place(surface, "Panel", { 1.0F, 0.5F }, { -135.0F, 0.0F }, { 250.0F, 700.0F });
+void BuildPanel(GameObject& root, DemoPresenter& presenter, const PicturePtr& turnedFace)
+{
+    GameObject& panel = Place(root, "Panel", { 1.0F, 0.5F }, { -135.0F, 0.0F }, { 250.0F, 700.0F });
     panel.AddComponent<Image>().SetColor({ 0.0F, 0.0F, 0.0F, 0.35F });
-    MakeButton<&DemoPresenter::HandleShowClicked>(panel, "Show", "Show", -40.0F, presenter);
-    MakeButton<&DemoPresenter::HandleHideClicked>(panel, "Hide", "Hide", -102.0F, presenter);
-    GameObject& hint = MakeButton<&DemoPresenter::HandleHintClicked>(panel, "Hint", "<b>Hint</b>", -164.0F, presenter);
-    GameObject& lock = MakeButton<&DemoPresenter::HandleLockClicked>(panel, "Lock", "Lock <b>Hint</b>", -226.0F, presenter);
-    GameObject& sound = MakeButton<&DemoPresenter::HandleSoundClicked>(panel, "Sound", "Sound: <b>normal</b>", -288.0F, presenter);
-    presenter.hintButton = hint.GetComponent<Button>();
-    presenter.hintImage = hint.GetComponent<Image>();
-    presenter.lockLabel = lock.GetComponentInChildren<Text>();
-    presenter.soundLabel = sound.GetComponentInChildren<Text>();
+    MakeButton<&DemoPresenter::HandleShowClicked>(panel, "Show", "Show", -36.0F, presenter);
+    MakeButton<&DemoPresenter::HandleHideClicked>(panel, "Hide", "Hide", -96.0F, presenter);
+    MakeButton<&DemoPresenter::HandleHintClicked>(panel, "Hint", "<b>Hint</b>", -156.0F, presenter);
+    MakeButton<&DemoPresenter::HandleLockClicked>(panel, "Lock", "Lock <b>Hint</b>", -216.0F, presenter);
+    MakeButton<&DemoPresenter::HandleCountClicked>(panel, "Count", "Count to <b>3</b>", -276.0F, presenter);
+    MakeButton<&DemoPresenter::HandleSoundClicked>(panel, "Sound", "Sound: <b>normal</b>", -336.0F, presenter);
 
-    GameObject& help = Place(panel, "Help", { 0.5F, 1.0F }, { 0.0F, -400.0F }, { 220.0F, 150.0F });
+    GameObject& help = Place(panel, "Help", { 0.5F, 1.0F }, { 0.0F, -453.0F }, { 220.0F, 150.0F });
     Label(help,
-        "<b>Show</b> and <b>Hide</b> play the notice; <b>Hint</b> pulses two tiles; <b>Lock</b> makes Hint "
-        "non-interactable. F11 or Alt+Enter: full screen.",
+        "<b>Show</b> and <b>Hide</b> an alert; <b>Hint</b> pulses two tiles; <b>Lock</b> holds Hint for three "
+        "seconds; <b>Count</b> ends in an alert. F11 or Alt+Enter: full screen.",
         16.0F, TextAnchor::UpperLeft, { 0.9F, 0.9F, 0.85F });
-    GameObject& status = Place(panel, "Status", { 0.5F, 1.0F }, { 0.0F, -500.0F }, { 220.0F, 36.0F });
-    presenter.status = &Label(status, "Clicks: <b>0</b>", 22.0F, TextAnchor::MiddleCenter, { 1.0F, 1.0F, 1.0F });
+    GameObject& status = Place(panel, "Status", { 0.5F, 1.0F }, { 0.0F, -552.0F }, { 220.0F, 36.0F });
+    Label(status, "Clicks: <b>0</b>", 22.0F, TextAnchor::MiddleCenter, { 1.0F, 1.0F, 1.0F });
 
     // Turned pictures: a tile and a red seal, about their centres.
-    GameObject& turned = Place(panel, "TurnedTile", { 0.5F, 0.0F }, { -50.0F, 90.0F }, { 64.0F, 80.0F });
+    GameObject& turned = Place(panel, "TurnedTile", { 0.5F, 0.0F }, { -50.0F, 80.0F }, { 64.0F, 80.0F });
     turned.Transform().SetRotation(-15.0F);
-    turned.AddComponent<Image>().SetPicture(faces[2]);
-    GameObject& seal = Place(panel, "Seal", { 0.5F, 0.0F }, { 55.0F, 90.0F }, { 60.0F, 60.0F });
+    turned.AddComponent<Image>().SetPicture(turnedFace);
+    GameObject& seal = Place(panel, "Seal", { 0.5F, 0.0F }, { 55.0F, 80.0F }, { 60.0F, 60.0F });
     seal.Transform().SetRotation(30.0F);
     seal.AddComponent<Image>().SetColor({ 0.75F, 0.16F, 0.14F, 0.9F });
+}
 
-    // The notice, faded and slid by its animation controller.
-    GameObject& notice = Place(surface, "Notice", { 0.0F, 0.5F }, { 506.0F, -60.0F }, { 560.0F, 150.0F });
-    notice.AddComponent<CanvasGroup>().SetAlpha(0.0F);
-    auto& noticeImage = notice.AddComponent<Image>();
-    noticeImage.SetColor({ 0.08F, 0.08F, 0.1F, 0.88F });
-    noticeImage.SetRaycastTarget(false);
-    Label(notice, "<b>Oh Yeah!</b>\nThe notice came in.", 30.0F, TextAnchor::MiddleCenter, { 1.0F, 0.85F, 0.4F });
-    auto& animator = notice.AddComponent<Animator>();
-    animator.AddState("Hidden").AddTween(Tween::Alpha(0.0F, 0.0F, 0.0F));
-    animator.AddState("Shown")
-        .AddTween(Tween::Alpha(0.0F, 1.0F, 0.3F))
-        .AddTween(Tween::Position({ 506.0F, -60.0F }, { 506.0F, 0.0F }, 0.3F).Eased(Easing::EaseOut));
-    animator.AddState("Gone")
-        .AddTween(Tween::Alpha(1.0F, 0.0F, 0.3F))
-        .AddTween(Tween::Position({ 506.0F, 0.0F }, { 506.0F, 60.0F }, 0.3F).Eased(Easing::EaseIn));
-    animator.AddTransition("", "Show", "Shown");
-    animator.AddTransition("", "Hide", "Gone");
-    presenter.notice = &animator;
-    return presenter;
+} // namespace
+
+Engine::Template DemoScene::Template(Theme theme, const DemoAudio& audio)
+{
+    return [theme = std::move(theme), audio = &audio](GameObject& root) {
+        root.SetName("Demo");
+        // The presenter before the surface, so that its input handler (which fits the
+        // surface to the screen) runs before the surface's, which hit-tests the clicks.
+        auto& presenter = root.AddComponent<DemoPresenter>(*audio);
+        root.AddComponent<Canvas>().SetReferenceResolution({ 1280.0F, 720.0F });
+
+        GameObject& background = root.AddChild("Background");
+        background.Transform().Stretch();
+        auto& backgroundImage = background.AddComponent<Image>();
+        if (theme.background)
+            backgroundImage.SetPicture(theme.background);
+        else
+            backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
+        backgroundImage.SetRaycastTarget(false);
+
+        std::array<PicturePtr, Faces> faces;
+        BuildBoard(root, theme, faces);
+
+        // The title, bold and plain in one label.
+        GameObject& title = Place(root, "Title", { 0.0F, 1.0F }, { 506.0F, -40.0F }, { 972.0F, 60.0F });
+        Label(title, "<b>Quillory</b> engine demo", 40.0F, TextAnchor::MiddleLeft, { 0.97F, 0.93F, 0.8F });
+
+        BuildPanel(root, presenter, faces[2]);
+
+        // The click, played through the demo mixer's effects group.
+        auto& click = root.AddChild("ClickSound").AddComponent<AudioSource>();
+        click.SetClip(audio->Click());
+        click.SetOutputGroup(&audio->Effects());
+
+        // The game's own alerts, last so that they draw over everything; their hooks wait
+        // until this whole screen is built.
+        Scene::Instantiate(Layouts::NoticeLayout::AlertTemplate(), root);
+    };
 }
 
 } // namespace Korvanel::Games::Quillory::App

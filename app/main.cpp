@@ -7,6 +7,9 @@
 #include "app/DemoScene.h"
 #include "app/PlatformServices.h"
 #include "app/SelfPlay.h"
+#include "base/UntrustedText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
@@ -17,7 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Korvanel::Games::Quillory::App;
@@ -54,24 +59,26 @@ int RunDemo(const CommandLine& line)
     settings.renderer = line.renderer;
     settings.screen = services.ScreenFollowsWindow() ? &services.GetScreen() : nullptr;
 
+    // The demo's sound assets outlive the objects that play them.
+    DemoAudio demoAudio;
     Engine::World world;
     // The services outlive the world, so they need not unregister.
     world.AddFrameService(services.Assets());
     Engine::SdlBackend backend(settings);
     world.SetBackend(&backend);
     backend.Painter().SetAlwaysFullRedraw(line.fullRedraw);
-    // The sound card's output first, so that the demo's source plays through it.
+    // The sound card's output: the demo's click source follows it by itself.
     Engine::SdlAudio audio(world);
-    DemoAudio demoAudio(world);
     // The generated Classic theme, when the build made it; the demo draws its own otherwise.
     DemoScene::Theme theme { services.Assets().LoadAllPictures("Themes/Classic/TileSet"),
         services.Assets().LoadPicture("Themes/Classic/Background") };
-    DemoPresenter& presenter = DemoScene::Build(world, &demoAudio, theme);
+    Engine::GameObject& demo = Engine::Scene::Instantiate(DemoScene::Template(std::move(theme), demoAudio), world.Root());
     if (line.pulse)
-        presenter.SetPulsing(true);
+        demo.GetComponent<DemoPresenter>()->SetPulsing(true);
 
     Engine::SdlRunner runner(world, backend);
     if (!line.screenshot.empty()) {
+        static_assert(CommandLine::MaxFrames <= std::numeric_limits<int>::max());
         runner.RunFixedFrames(static_cast<int>(line.frames));
         return backend.SaveScreenshot(line.screenshot) ? 0 : 1;
     }
@@ -103,7 +110,8 @@ int main(int argc, char** argv)
     try {
         return RunDemo(*line);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillory: %s\n", e.what());
+        // What a library adds may name a file given on the command line: keep it one line.
+        std::fprintf(stderr, "quillory: %s\n", Base::UntrustedText::OneLine(e.what()).c_str());
         return 1;
     }
 }

@@ -64,6 +64,13 @@ public:
         index.reserve(count);
     }
 
+    // Empties the map and hands over its entries in order, to take them apart.
+    [[nodiscard]] std::vector<Entry> release()
+    {
+        index.clear();
+        return std::exchange(entries, {});
+    }
+
     void clear()
     {
         entries.clear();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Korvanel::Games::Quillory::Model {
 
@@ -18,12 +22,121 @@ bool ReachesLevel(float cell, std::int32_t level)
     return std::floor(scaled) >= static_cast<float>(level);
 }
 
-void RemoveFirst(std::vector<Position>& list, const Position& p)
+// The bits of a position spread over a whole word (SplitMix64's finaliser), so that the low
+// bits a table looks at depend on every coordinate.
+std::uint64_t Spread(const Position& p)
 {
-    const auto it = std::find(list.begin(), list.end(), p);
-    if (it != list.end())
-        list.erase(it);
+    std::uint64_t x = (std::uint64_t { static_cast<std::uint32_t>(p.i) } << 32 | static_cast<std::uint32_t>(p.j))
+        ^ (std::uint64_t { static_cast<std::uint32_t>(p.k) } * 0x9e3779b97f4a7c15ULL);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
 }
+
+// A list whose entries are taken out one at a time, each time the first remaining entry or
+// the first remaining one equal to a position, as erasing from the list itself would; but
+// the entries are only marked, so that each removal costs amortised constant time instead
+// of a scan and a shift. Remaining() gives what is left, in order.
+class MarkedList {
+public:
+    explicit MarkedList(const std::vector<Position>& entries)
+        : entries(entries)
+        , removed(entries.size(), false)
+        , nextEqual(entries.size(), None)
+    {
+        // Entries are numbered in 32 bits, like a configuration's size.
+        if (entries.size() >= None)
+            throw std::length_error("cannot trim a list of " + std::to_string(entries.size()) + " positions");
+        // At most half full, so that every probe ends soon at a free slot.
+        std::size_t capacity = 4;
+        while (capacity < 2 * entries.size())
+            capacity *= 2;
+        slots.resize(capacity);
+        mask = capacity - 1;
+        // Each position's entries are chained in list order.
+        for (auto n = static_cast<std::uint32_t>(entries.size()); n-- > 0;) {
+            Slot& slot = slots[SlotOf(entries[n])];
+            nextEqual[n] = slot.head;
+            slot.head = slot.first = n;
+        }
+    }
+
+    [[nodiscard]] std::size_t RemainingSize() const { return entries.size() - removedCount; }
+    [[nodiscard]] bool IsRemoved(std::size_t n) const { return removed[n]; }
+
+    void Remove(std::size_t n)
+    {
+        removed[n] = true;
+        ++removedCount;
+    }
+
+    // Removes the first remaining entry; never asked of an empty list.
+    Position TakeFront()
+    {
+        while (removed[front])
+            ++front;
+        Remove(front);
+        return entries[front];
+    }
+
+    // Removes the first remaining entry equal to `p`; false when there is none.
+    bool RemoveFirst(const Position& p)
+    {
+        Slot& slot = slots[SlotOf(p)];
+        if (slot.head == None)
+            return false;
+        // Entries removed by other means are skipped once and dropped from the chain.
+        std::uint32_t n = slot.first;
+        while (n != None && removed[n])
+            n = nextEqual[n];
+        if (n == None) {
+            slot.first = None;
+            return false;
+        }
+        Remove(n);
+        slot.first = nextEqual[n];
+        return true;
+    }
+
+    [[nodiscard]] std::vector<Position> Remaining() const
+    {
+        std::vector<Position> kept;
+        kept.reserve(RemainingSize());
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            if (!removed[n])
+                kept.push_back(entries[n]);
+        }
+        return kept;
+    }
+
+private:
+    static constexpr std::uint32_t None = UINT32_MAX;
+
+    // One per distinct position: its first entry, which names the position, and its first
+    // entry not yet known to be removed. A free slot has no first entry.
+    struct Slot {
+        std::uint32_t head = None;
+        std::uint32_t first = None;
+    };
+
+    // The slot of `p`, or the free slot where it would go (open addressing, linear probing).
+    [[nodiscard]] std::size_t SlotOf(const Position& p) const
+    {
+        std::size_t s = static_cast<std::size_t>(Spread(p)) & mask;
+        while (slots[s].head != None && entries[slots[s].head] != p)
+            s = (s + 1) & mask;
+        return s;
+    }
+
+    const std::vector<Position>& entries;
+    std::vector<bool> removed;
+    std::size_t removedCount = 0;
+    std::size_t front = 0;
+    // For each entry, the next one equal to it.
+    std::vector<std::uint32_t> nextEqual;
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+};
 
 // The first centre-column entry of `list`, removed from it.
 std::optional<Position> TakeFirstCenter(std::vector<Position>& list, std::int32_t w)
@@ -109,20 +222,50 @@ void PerlinNoiseConfigurationGenerator::AssertEvenNumberOfPositions(
 void PerlinNoiseConfigurationGenerator::AssertMultipleOf4NumberOfTiles(
     Model::Configuration& c, std::int32_t nOfTiles, std::int32_t w, std::vector<Position>& descPositions)
 {
-    while (c.Size() > 1 && (c.Size() % 4 != 0 || c.Size() > nOfTiles) && !descPositions.empty()) {
-        const Position p = descPositions.front();
-        descPositions.erase(descPositions.begin());
-        c.Remove(p);
+    // Both lists lose entries from anywhere, up to all of them, so removals are marked and
+    // the lists rebuilt once at the end; erasing each from the lists is quadratic on the
+    // large maps of the layout tool.
+    MarkedList list(c.PositionList());
+    MarkedList desc(descPositions);
+    // The centre entries of `desc` in its order; those before `nextCentre` are all removed.
+    std::vector<std::size_t> centres;
+    for (std::size_t n = 0; n < descPositions.size(); ++n) {
+        if (IsCenterPosition(descPositions[n], w))
+            centres.push_back(n);
+    }
+    std::size_t nextCentre = 0;
+    const auto takeFirstCentre = [&]() -> std::optional<Position> {
+        while (nextCentre < centres.size() && desc.IsRemoved(centres[nextCentre]))
+            ++nextCentre;
+        if (nextCentre == centres.size())
+            return std::nullopt;
+        const std::size_t n = centres[nextCentre++];
+        desc.Remove(n);
+        return descPositions[n];
+    };
+
+    const auto tooMany = [&] {
+        const auto size = static_cast<std::int64_t>(list.RemainingSize());
+        return size > 1 && (size % 4 != 0 || size > nOfTiles);
+    };
+    while (tooMany() && desc.RemainingSize() != 0) {
+        const Position p = desc.TakeFront();
+        list.RemoveFirst(p);
 
         if (IsCenterPosition(p, w)) {
-            if (const auto partner = TakeFirstCenter(descPositions, w))
-                c.Remove(*partner);
+            if (const auto partner = takeFirstCentre())
+                list.RemoveFirst(*partner);
         } else {
             const Position partner = MakeSymmetryPosition(p, w);
-            RemoveFirst(descPositions, partner);
-            c.Remove(partner);
+            desc.RemoveFirst(partner);
+            list.RemoveFirst(partner);
         }
     }
+
+    if (desc.RemainingSize() != descPositions.size())
+        descPositions = desc.Remaining();
+    if (list.RemainingSize() != static_cast<std::size_t>(c.Size()))
+        c = Model::Configuration(list.Remaining());
 }
 
 } // namespace Korvanel::Games::Quillory::Model

@@ -50,9 +50,11 @@ public:
     static constexpr std::int32_t MapIndexToPositionI(std::int32_t x, std::int32_t w) { return x + w; }
     static constexpr std::int32_t MapIndexToSymmetryPositionI(std::int32_t x, std::int32_t w) { return w - x; }
     static constexpr bool IsCenterPosition(const Position& p, std::int32_t w) { return p.i == w; }
+    // In wrapping 32-bit arithmetic, as the neighbour offsets, for any position a caller passes.
     static constexpr Position MakeSymmetryPosition(const Position& p, std::int32_t w)
     {
-        return Position(2 * w - p.i, p.j, p.k);
+        return Position(static_cast<std::int32_t>(2U * static_cast<std::uint32_t>(w) - static_cast<std::uint32_t>(p.i)),
+            p.j, p.k);
     }
 };
 

@@ -11,48 +11,82 @@ constexpr std::int64_t PlanarSlack = 8;
 constexpr std::int64_t LayerSlack = 2;
 // Far beyond any board (at most 168 tiles), small enough to allocate without thought.
 constexpr std::int64_t MaxCells = std::int64_t { 1 } << 20;
+
+struct Extent {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+
+    [[nodiscard]] std::int64_t Size() const { return high - low + 1; }
+    bool operator==(const Extent&) const = default;
+};
+
+// The cells of a box of these sizes, or MaxCells + 1 for any box larger than MaxCells. Each
+// size is checked first so that the product cannot overflow.
+std::int64_t CellsOf(const Extent& i, const Extent& j, const Extent& k)
+{
+    if (i.Size() > MaxCells || j.Size() > MaxCells || k.Size() > MaxCells)
+        return MaxCells + 1;
+    return i.Size() * j.Size() * k.Size();
+}
+
+// `now` widened to `wanted`.
+Extent Union(const Extent& now, const Extent& wanted)
+{
+    return { std::min(now.low, wanted.low), std::max(now.high, wanted.high) };
+}
+
+// `grown` (which holds `now`) widened by half of `now` on each side it grew, so that a box
+// grown step by step regrows a logarithmic number of times only.
+Extent Ahead(const Extent& now, const Extent& grown)
+{
+    const std::int64_t step = now.Size() / 2;
+    return { grown.low < now.low ? grown.low - step : grown.low, grown.high > now.high ? grown.high + step : grown.high };
+}
 } // namespace
 
 void PositionIndex::Reserve(const std::vector<Position>& positions)
 {
     if (positions.empty())
         return;
-    // Growing to the two opposite corners of the box sizes the grid in at most two steps.
     Position low = positions.front(), high = positions.front();
     for (const auto& p : positions) {
         low = Position(std::min(low.i, p.i), std::min(low.j, p.j), std::min(low.k, p.k));
         high = Position(std::max(high.i, p.i), std::max(high.j, p.j), std::max(high.k, p.k));
     }
-    if (CellOf(low) < 0)
-        GrowToInclude(low);
-    if (CellOf(high) < 0)
-        GrowToInclude(high);
+    // Positions too far apart for one box leave the rest to the far-away table.
+    if (!GrowToInclude(low, high))
+        GrowToInclude(low, low);
 }
 
 void PositionIndex::Add(const Position& p)
 {
-    if (CellOf(p) < 0 && !GrowToInclude(p)) {
-        auto& count = farAway[p];
-        if (count != UINT16_MAX)
-            ++count;
+    std::int64_t cell = CellOf(p);
+    if (cell < 0 && GrowToInclude(p, p))
+        cell = CellOf(p);
+    if (cell >= 0 && counts[static_cast<std::size_t>(cell)] != FullCell) {
+        ++counts[static_cast<std::size_t>(cell)];
         return;
     }
-    auto& count = counts[static_cast<std::size_t>(CellOf(p))];
-    if (count != UINT16_MAX)
-        ++count;
+    ++farAway[p];
 }
 
 void PositionIndex::Remove(const Position& p)
 {
     const std::int64_t cell = CellOf(p);
-    if (cell >= 0) {
+    if (cell >= 0 && counts[static_cast<std::size_t>(cell)] != FullCell) {
         if (counts[static_cast<std::size_t>(cell)] != 0)
             --counts[static_cast<std::size_t>(cell)];
         return;
     }
     const auto it = farAway.find(p);
-    if (it != farAway.end() && --it->second == 0)
-        farAway.erase(it);
+    if (it != farAway.end()) {
+        if (--it->second == 0)
+            farAway.erase(it);
+        return;
+    }
+    // A full cell with nothing beyond it.
+    if (cell >= 0)
+        --counts[static_cast<std::size_t>(cell)];
 }
 
 void PositionIndex::Clear()
@@ -61,41 +95,61 @@ void PositionIndex::Clear()
     farAway.clear();
 }
 
-bool PositionIndex::GrowToInclude(const Position& p)
+bool PositionIndex::GrowToInclude(const Position& low, const Position& high)
 {
-    const bool empty = counts.empty();
-    const std::int64_t loI = empty ? p.i - PlanarSlack : std::min<std::int64_t>(minI, p.i - PlanarSlack);
-    const std::int64_t loJ = empty ? p.j - PlanarSlack : std::min<std::int64_t>(minJ, p.j - PlanarSlack);
-    const std::int64_t loK = empty ? p.k - LayerSlack : std::min<std::int64_t>(minK, p.k - LayerSlack);
-    const std::int64_t hiI = empty ? p.i + PlanarSlack : std::max<std::int64_t>(minI + sizeI - 1, p.i + PlanarSlack);
-    const std::int64_t hiJ = empty ? p.j + PlanarSlack : std::max<std::int64_t>(minJ + sizeJ - 1, p.j + PlanarSlack);
-    const std::int64_t hiK = empty ? p.k + LayerSlack : std::max<std::int64_t>(minK + sizeK - 1, p.k + LayerSlack);
-
-    const std::int64_t spanI = hiI - loI + 1, spanJ = hiJ - loJ + 1, spanK = hiK - loK + 1;
-    // Each span is checked first so that the product cannot overflow.
-    if (spanI > MaxCells || spanJ > MaxCells || spanK > MaxCells || spanI * spanJ * spanK > MaxCells)
-        return false;
-
-    PositionIndex grown;
-    grown.minI = loI;
-    grown.minJ = loJ;
-    grown.minK = loK;
-    grown.sizeI = spanI;
-    grown.sizeJ = spanJ;
-    grown.sizeK = spanK;
-    grown.counts.assign(static_cast<std::size_t>(grown.sizeI * grown.sizeJ * grown.sizeK), 0);
-    for (std::int64_t k = 0; k < sizeK; ++k) {
-        for (std::int64_t j = 0; j < sizeJ; ++j) {
-            for (std::int64_t i = 0; i < sizeI; ++i) {
-                const auto from = static_cast<std::size_t>((k * sizeJ + j) * sizeI + i);
-                const auto to = static_cast<std::size_t>(
-                    ((k + minK - loK) * grown.sizeJ + (j + minJ - loJ)) * grown.sizeI + (i + minI - loI));
-                grown.counts[to] = counts[from];
-            }
+    const Extent wantedI { std::int64_t { low.i } - PlanarSlack, std::int64_t { high.i } + PlanarSlack };
+    const Extent wantedJ { std::int64_t { low.j } - PlanarSlack, std::int64_t { high.j } + PlanarSlack };
+    const Extent wantedK { std::int64_t { low.k } - LayerSlack, std::int64_t { high.k } + LayerSlack };
+    Extent i = wantedI, j = wantedJ, k = wantedK;
+    if (!counts.empty()) {
+        const Extent nowI { minI, minI + sizeI - 1 }, nowJ { minJ, minJ + sizeJ - 1 }, nowK { minK, minK + sizeK - 1 };
+        i = Union(nowI, wantedI);
+        j = Union(nowJ, wantedJ);
+        k = Union(nowK, wantedK);
+        if (i == nowI && j == nowJ && k == nowK)
+            return true;
+        const Extent aheadI = Ahead(nowI, i), aheadJ = Ahead(nowJ, j), aheadK = Ahead(nowK, k);
+        if (CellsOf(aheadI, aheadJ, aheadK) <= MaxCells) {
+            i = aheadI;
+            j = aheadJ;
+            k = aheadK;
         }
     }
-    grown.farAway = std::move(farAway);
-    *this = std::move(grown);
+    if (CellsOf(i, j, k) > MaxCells)
+        return false;
+
+    std::vector<std::uint16_t> grown(static_cast<std::size_t>(CellsOf(i, j, k)), 0);
+    for (std::int64_t z = 0; z < sizeK; ++z) {
+        for (std::int64_t y = 0; y < sizeJ; ++y) {
+            const auto from = counts.begin() + static_cast<std::ptrdiff_t>((z * sizeJ + y) * sizeI);
+            const auto to = ((z + minK - k.low) * j.Size() + (y + minJ - j.low)) * i.Size() + (minI - i.low);
+            std::copy(from, from + static_cast<std::ptrdiff_t>(sizeI), grown.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    counts = std::move(grown);
+    minI = i.low;
+    minJ = j.low;
+    minK = k.low;
+    sizeI = i.Size();
+    sizeJ = j.Size();
+    sizeK = k.Size();
+
+    // What the box now covers moves out of the far-away table into its (new, so empty) cell.
+    for (auto it = farAway.begin(); it != farAway.end();) {
+        const std::int64_t cell = CellOf(it->first);
+        if (cell < 0 || counts[static_cast<std::size_t>(cell)] == FullCell) {
+            ++it;
+            continue;
+        }
+        const std::size_t moved = std::min<std::size_t>(it->second, FullCell);
+        counts[static_cast<std::size_t>(cell)] = static_cast<std::uint16_t>(moved);
+        if (it->second == moved) {
+            it = farAway.erase(it);
+        } else {
+            it->second -= moved;
+            ++it;
+        }
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
   g++-aarch64-linux-gnu qemu-user
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev tzdata
+  libssl-dev
   fonts-arphic-ukai
 )
 

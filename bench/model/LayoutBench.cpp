@@ -1,5 +1,7 @@
 // The boards of one day as a phone makes them: the four daily levels of 2025-06-01 and a
 // random level, each generated from its level data and dealt. Target: all five in under 1 ms.
+// Then the largest layouts the layout tool makes, trimmed down to 4 tiles: the trimming must
+// stay near-linear in the number of positions.
 
 #include "base/Random.h"
 #include "model/Arrangement.h"
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 using namespace Korvanel::Games::Quillory::Model;
 
@@ -57,5 +60,29 @@ void BM_GenerateOnePhoneDay(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GenerateOnePhoneDay)->Unit(benchmark::kMicrosecond);
+
+// The largest board the tool accepts, 256 x 256 tiles (a 256 x 511 noise map).
+void BM_GenerateLargestTrimmedTo4(benchmark::State& state)
+{
+    const PerlinNoiseConfigurationGenerator generator;
+    for (auto _ : state) {
+        Configuration layout = generator.Configuration(1, 4, 256, 256);
+        benchmark::DoNotOptimize(layout.PositionList().data());
+    }
+}
+BENCHMARK(BM_GenerateLargestTrimmedTo4)->Unit(benchmark::kMillisecond);
+
+// A 256 x 511 map at full height: every cell makes seven layers, about 457,000 positions,
+// nearly all trimmed away again.
+void BM_MapOfOnesTrimmedTo4(benchmark::State& state)
+{
+    const PerlinNoiseConfigurationGenerator generator;
+    const HeightMap ones(256, std::vector<float>(511, 1.0F));
+    for (auto _ : state) {
+        Configuration layout = generator.MakeConfiguration(ones, 4);
+        benchmark::DoNotOptimize(layout.PositionList().data());
+    }
+}
+BENCHMARK(BM_MapOfOnesTrimmedTo4)->Unit(benchmark::kMillisecond);
 
 } // namespace

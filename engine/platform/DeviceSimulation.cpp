@@ -1,5 +1,7 @@
 #include "engine/platform/DeviceSimulation.h"
 
+#include "base/UntrustedText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
@@ -59,7 +61,7 @@ std::optional<DeviceSimulation> DeviceSimulation::Parse(std::string_view text, s
 {
     const std::vector<std::string_view> parts = Split(text, ':');
     if (parts.size() > 4) {
-        error = "too many parts in '" + std::string(text) + "'; expected " + std::string(Syntax);
+        error = "too many parts in " + Base::UntrustedText::Quote(text) + "; expected " + std::string(Syntax);
         return std::nullopt;
     }
     DeviceSimulation device;
@@ -68,7 +70,7 @@ std::optional<DeviceSimulation> DeviceSimulation::Parse(std::string_view text, s
     } else if (parts[0] == "tablet") {
         device = Tablet();
     } else {
-        error = "unknown device kind '" + std::string(parts[0]) + "'; expected phone or tablet";
+        error = "unknown device kind " + Base::UntrustedText::Quote(parts[0]) + "; expected phone or tablet";
         return std::nullopt;
     }
     if (parts.size() > 1)
@@ -78,7 +80,8 @@ std::optional<DeviceSimulation> DeviceSimulation::Parse(std::string_view text, s
         int width = 0;
         int height = 0;
         if (sides.size() != 2 || !ParseSide(sides[0], width) || !ParseSide(sides[1], height)) {
-            error = "bad screen size '" + std::string(parts[2]) + "'; expected WIDTHxHEIGHT in pixels, e.g. 1080x2340";
+            error = "bad screen size " + Base::UntrustedText::Quote(parts[2])
+                + "; expected WIDTHxHEIGHT in pixels, e.g. 1080x2340";
             return std::nullopt;
         }
         device.width = width;
@@ -90,7 +93,7 @@ std::optional<DeviceSimulation> DeviceSimulation::Parse(std::string_view text, s
         } else if (parts[3] == "landscape") {
             device.orientation = ScreenOrientation::Landscape;
         } else {
-            error = "bad orientation '" + std::string(parts[3]) + "'; expected portrait or landscape";
+            error = "bad orientation " + Base::UntrustedText::Quote(parts[3]) + "; expected portrait or landscape";
             return std::nullopt;
         }
     }

@@ -1,114 +1,234 @@
 #include "engine/platform/Json.h"
 
+#include "base/Utf8.h"
 #include "engine/core/Log.h"
+#include "engine/platform/JsonValueBuilder.h"
+#include "engine/platform/JsonValueWalker.h"
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
+#include <cstdio>
+#include <exception>
 
 namespace Engine {
 
 namespace {
 
-using Document = nlohmann::ordered_json;
+using Syntax = nlohmann::json;
 
-class TooDeep : public std::runtime_error {
+std::string TooDeepMessage()
+{
+    return "nested deeper than " + std::to_string(Json::MaxDepth) + " levels";
+}
+
+// Receives the parser's events (the names are the parser's) and puts the value together as
+// they come, so that no intermediate document is built and a map takes each key in constant
+// time.
+class Reader {
 public:
-    TooDeep()
-        : std::runtime_error("nested deeper than " + std::to_string(Json::MaxDepth) + " levels")
+    bool null() { return builder.Add(JsonValue()); }
+    bool boolean(bool flag) { return builder.Add(JsonValue(flag)); }
+    bool number_integer(Syntax::number_integer_t number) { return builder.Add(JsonValue(static_cast<double>(number))); }
+    bool number_unsigned(Syntax::number_unsigned_t number) { return builder.Add(JsonValue(static_cast<double>(number))); }
+    bool number_float(Syntax::number_float_t number, const Syntax::string_t& /*text*/) { return builder.Add(JsonValue(number)); }
+    bool string(Syntax::string_t& text) { return builder.Add(JsonValue(std::move(text))); }
+    bool binary(Syntax::binary_t& /*bytes*/) { return Fail("binary data"); }
+    bool start_object(std::size_t /*size*/) { return CanOpen() && builder.OpenObject(); }
+    bool key(Syntax::string_t& key) { return builder.Key(std::move(key)); }
+    bool end_object() { return builder.Close(); }
+    bool start_array(std::size_t /*size*/) { return CanOpen() && builder.OpenArray(); }
+    bool end_array() { return builder.Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Syntax::exception& error)
     {
+        return Fail(error.what());
     }
+
+    [[nodiscard]] const std::string& Problem() const { return problem; }
+    [[nodiscard]] JsonValue Take() { return builder.Take(); }
+
+private:
+    bool CanOpen() { return builder.Depth() < Json::MaxDepth || Fail(TooDeepMessage()); }
+
+    bool Fail(std::string why)
+    {
+        problem = std::move(why);
+        return false;
+    }
+
+    JsonValueBuilder builder;
+    std::string problem;
 };
 
-// `depth` counts the lists and maps around `node`.
-JsonValue FromDocument(const Document& node, std::size_t depth)
-{
-    if (node.is_structured() && depth >= Json::MaxDepth)
-        throw TooDeep();
-    switch (node.type()) {
-    case Document::value_t::null:
-    case Document::value_t::discarded:
-        return JsonValue();
-    case Document::value_t::boolean:
-        return JsonValue(node.get<bool>());
-    case Document::value_t::number_integer:
-    case Document::value_t::number_unsigned:
-    case Document::value_t::number_float:
-        return JsonValue(node.get<double>());
-    case Document::value_t::string:
-        return JsonValue(node.get_ref<const std::string&>());
-    case Document::value_t::array: {
-        JsonValue::Array list;
-        list.reserve(node.size());
-        for (const auto& element : node)
-            list.push_back(FromDocument(element, depth + 1));
-        return JsonValue(std::move(list));
+// Writes compact text as the walk meets the value's parts, refusing what would not read back
+// the same.
+class Writer {
+public:
+    bool Scalar(const JsonValue& value)
+    {
+        Separate();
+        if (const std::string* text = value.AsString())
+            return String(*text);
+        if (const double* number = value.AsNumber())
+            Number(*number);
+        else if (const bool* flag = value.AsBool())
+            out += *flag ? "true" : "false";
+        else
+            out += "null";
+        return true;
     }
-    case Document::value_t::object: {
-        JsonValue::Object map;
-        for (const auto& [key, element] : node.items())
-            map.set(key, FromDocument(element, depth + 1));
-        return JsonValue(std::move(map));
+    bool OpenArray() { return Open('['); }
+    bool OpenObject() { return Open('{'); }
+    bool Key(const std::string& key)
+    {
+        Separate();
+        if (!String(key))
+            return false;
+        out += ':';
+        afterEntry = false;
+        return true;
     }
-    case Document::value_t::binary:
-        break;
+    bool Close()
+    {
+        out += closing.back();
+        closing.pop_back();
+        afterEntry = true;
+        return true;
     }
-    return JsonValue();
-}
 
-Document ToDocument(const JsonValue& value)
-{
-    switch (value.GetType()) {
-    case JsonValue::Type::Null:
-        return nullptr;
-    case JsonValue::Type::Bool:
-        return *value.AsBool();
-    case JsonValue::Type::Number: {
-        const double number = *value.AsNumber();
-        if (!std::isfinite(number))
-            return nullptr;
+    [[nodiscard]] const std::string& Problem() const { return problem; }
+    [[nodiscard]] std::string Take() { return std::move(out); }
+
+private:
+    bool Open(char bracket)
+    {
+        if (closing.size() >= Json::MaxDepth) {
+            problem = TooDeepMessage();
+            return false;
+        }
+        Separate();
+        out += bracket;
+        closing.push_back(bracket == '[' ? ']' : '}');
+        afterEntry = false;
+        return true;
+    }
+
+    // A comma before every entry but the first of its list or map.
+    void Separate()
+    {
+        if (afterEntry)
+            out += ',';
+        afterEntry = true;
+    }
+
+    void Number(double number)
+    {
+        if (!std::isfinite(number)) {
+            out += "null";
+            return;
+        }
         constexpr double exact = 9007199254740992.0; // 2^53
-        if (std::trunc(number) == number && std::fabs(number) <= exact)
-            return static_cast<std::int64_t>(number);
-        return number;
+        if (std::trunc(number) == number && std::fabs(number) <= exact) {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(number)).ptr;
+            out.append(digits, end);
+            return;
+        }
+        // The shortest form that reads back to the same double, as stored text has always had it.
+        out += Syntax(number).dump();
     }
-    case JsonValue::Type::String:
-        return *value.AsString();
-    case JsonValue::Type::Array: {
-        Document list = Document::array();
-        for (const JsonValue& element : *value.AsArray())
-            list.push_back(ToDocument(element));
-        return list;
+
+    bool String(const std::string& text)
+    {
+        out += '"';
+        for (std::size_t at = 0; at < text.size();) {
+            const char c = text[at];
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 0x80) {
+                char32_t codePoint = 0;
+                const std::size_t length = Base::Utf8::Decode(text, at, codePoint);
+                if (length == 0) {
+                    problem = "text that is not UTF-8";
+                    return false;
+                }
+                out.append(text, at, length);
+                at += length;
+                continue;
+            }
+            ++at;
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(byte));
+                    out += escape;
+                } else {
+                    out += c;
+                }
+            }
+        }
+        out += '"';
+        return true;
     }
-    case JsonValue::Type::Object: {
-        Document map = Document::object();
-        for (const auto& [key, element] : *value.AsObject())
-            map[key] = ToDocument(element);
-        return map;
-    }
-    }
-    return nullptr;
-}
+
+    std::string out;
+    // The brackets that close the open lists and maps, innermost last.
+    std::string closing;
+    bool afterEntry = false;
+    std::string problem;
+};
 
 } // namespace
 
 std::optional<JsonValue> Json::Deserialize(std::string_view text)
 {
-    try {
-        return FromDocument(Document::parse(text.begin(), text.end()), 0);
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("Json: not a readable document: ") + error.what());
+    // The parser takes a NUL byte for the end of the input and would ignore what follows.
+    // JSON has no place for one, not even inside a string, so a text holding one is refused.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        Log::Warning("Json: not a readable document: a NUL byte at offset " + std::to_string(nul));
         return std::nullopt;
     }
+    Reader reader;
+    try {
+        if (Syntax::sax_parse(text.begin(), text.end(), &reader))
+            return reader.Take();
+        Log::Warning("Json: not a readable document: " + reader.Problem());
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Json: not a readable document: ") + error.what());
+    }
+    return std::nullopt;
 }
 
-std::string Json::Serialize(const JsonValue& value)
+std::optional<std::string> Json::Serialize(const JsonValue& value)
 {
-    // Text that is not valid UTF-8 is written with replacement characters rather than
-    // failing the whole document.
-    return ToDocument(value).dump(-1, ' ', false, Document::error_handler_t::replace);
+    Writer writer;
+    if (JsonValueWalker::Walk(value, writer))
+        return writer.Take();
+    Log::Warning("Json: cannot write the value: " + writer.Problem());
+    return std::nullopt;
 }
 
 } // namespace Engine

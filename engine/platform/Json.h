@@ -14,15 +14,20 @@ namespace Engine {
 // such a value back into compact text.
 class Json {
 public:
-    // Documents nested deeper than this are refused rather than risk the stack.
+    // Documents nested deeper than this are refused, in reading and in writing alike.
     static constexpr std::size_t MaxDepth = 256;
 
     // The value of `text`, or nothing (with a warning in the log) when it is not one whole
-    // JSON document, not UTF-8, or nested too deep.
+    // JSON document, not UTF-8, or nested too deep. A key given twice keeps its first place
+    // and takes the later value.
     [[nodiscard]] static std::optional<JsonValue> Deserialize(std::string_view text);
-    // Compact JSON text. Whole numbers up to 2^53 are written without a fraction ("3", not
-    // "3.0"); numbers that are not finite are written as null, as JSON has no form for them.
-    [[nodiscard]] static std::string Serialize(const JsonValue& value);
+    // Compact JSON text that reads back to an equal value, or nothing (with a warning in
+    // the log) when there is none: a string or key that is not UTF-8 (JSON text holds only
+    // Unicode, and replacing bytes could even merge two keys into one), or lists and maps
+    // nested deeper than the reader accepts. Whole numbers up to 2^53 are written without a
+    // fraction ("3", not "3.0"); numbers that are not finite are written as null, as JSON
+    // has no form for them.
+    [[nodiscard]] static std::optional<std::string> Serialize(const JsonValue& value);
 };
 
 } // namespace Engine

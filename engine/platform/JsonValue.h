@@ -19,6 +19,15 @@ public:
     enum class Type { Null, Bool, Number, String, Array, Object };
 
     JsonValue() = default;
+    // Copying, comparing and destroying go through a nested value level by level with a
+    // stack of their own rather than by recursion, so that no depth of nesting can exhaust
+    // the program's stack.
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept = default;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept = default;
+    ~JsonValue();
+
     JsonValue(std::nullptr_t) { }
     JsonValue(bool value)
         : value(value)
@@ -72,6 +81,9 @@ public:
     bool operator==(const JsonValue& other) const;
 
 private:
+    // A list or map that is not empty.
+    [[nodiscard]] bool HasEntries() const;
+
     std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
 };
 

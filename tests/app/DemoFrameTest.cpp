@@ -1,11 +1,13 @@
 // The demo frame as the main program's --screenshot makes it (the SDL backend on SDL's
-// offscreen driver, written as a PNG), after clicks that start the notice and the pulse:
+// offscreen driver, written as a PNG), after clicks that start the alert and the pulse:
 // drawn with dirty rectangles frame by frame, it must match the same run drawn whole on
 // every frame, and show the colours the scene puts where it puts them.
 
+#include "app/DemoAudio.h"
 #include "app/DemoPresenter.h"
 #include "app/DemoScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
@@ -45,12 +47,31 @@ Rgb At(const SDL_Surface& s, int x, int y)
     return { r, g, b };
 }
 
+bool Close(Rgb a, Rgb b)
+{
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+// Whether the picture has the colour at (x, y) or one pixel away.
+bool MatchesNear(Rgb colour, const SDL_Surface& picture, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx;
+            const int ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < picture.w && ny < picture.h && Close(colour, At(picture, nx, ny)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void Click(World& world, const char* path)
 {
     GameObject* object = world.Root().FindChild(path);
     ASSERT_NE(object, nullptr) << path;
-    const float scale = world.Root().Child(0).GetComponent<Canvas>()->ScaleFactor();
-    const Vector2 centre = object->Transform().WorldRect().Center() * scale;
+    const Canvas& canvas = *world.Root().Child(0).GetComponent<Canvas>();
+    const Vector2 centre = canvas.CanvasToScreen(object->Transform().WorldRect().Center());
     SDL_Event e {};
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = static_cast<Sint32>(centre.x);
@@ -65,6 +86,12 @@ void Click(World& world, const char* path)
 SurfacePtr RunScript(bool wholeFrames, const std::filesystem::path& png, int& clicks)
 {
     TextLayout text(FontFiles::Find(QUILLORY_ASSETS_DIR));
+    // The alert measures its text with the faces the renderer draws in.
+    struct Installed {
+        TextLayout* previous;
+        ~Installed() { TextLayout::SetCurrent(previous); }
+    } installed { TextLayout::SetCurrent(&text) };
+    DemoAudio audio;
     SdlBackend::Settings settings;
     settings.width = Width;
     settings.height = Height;
@@ -73,13 +100,14 @@ SurfacePtr RunScript(bool wholeFrames, const std::filesystem::path& png, int& cl
     SdlBackend backend(settings);
     world.SetBackend(&backend);
     backend.Painter().SetAlwaysFullRedraw(wholeFrames);
-    DemoPresenter& presenter = DemoScene::Build(world, nullptr);
+    const DemoPresenter& presenter
+        = *Scene::Instantiate(DemoScene::Template({}, audio), world.Root()).GetComponent<DemoPresenter>();
     SdlRunner runner(world, backend);
     runner.RunFixedFrames(2);
-    Click(world, "Canvas/Panel/Hint");
+    Click(world, "Demo/Panel/Hint");
     runner.RunFixedFrames(7);
-    // Half-way through the notice's coming in, while it still moves.
-    Click(world, "Canvas/Panel/Show");
+    // Half-way through the alert's coming in, while it still moves.
+    Click(world, "Demo/Panel/Show");
     runner.RunFixedFrames(9);
     clicks = presenter.Clicks();
     EXPECT_TRUE(backend.SaveScreenshot(png));
@@ -112,12 +140,15 @@ TEST_F(DemoFrameTest, DirtyRectangleFramesMatchWholeFramesAndShowTheScene)
     EXPECT_EQ(incrementalClicks, 2) << "both clicks came through SDL's events";
     EXPECT_EQ(wholeClicks, 2);
 
+    // SDL's software renderer samples a scaled picture one source pixel off where a clip
+    // rectangle cuts through it, so along the edges of a dirty rectangle that crosses tiles
+    // a line may come out shifted by a pixel. Anything a missed or stale rectangle leaves
+    // (the alert fades in: its every pixel changes from frame to frame) matches nothing
+    // nearby.
     int differing = 0;
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
-            const Rgb a = At(*incremental, x, y);
-            const Rgb b = At(*whole, x, y);
-            if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2)
+            if (!MatchesNear(At(*incremental, x, y), *whole, x, y))
                 ++differing;
         }
     }
@@ -125,7 +156,7 @@ TEST_F(DemoFrameTest, DirtyRectangleFramesMatchWholeFramesAndShowTheScene)
                                                 << std::filesystem::current_path();
 
     // The background below the board, a tile's ivory face, the orange Show button, and the
-    // notice darkening the board's middle while it comes in.
+    // alert darkening the tiles of the board's upper rows while it comes in.
     const Rgb background = At(*incremental, 5, Height - 5);
     EXPECT_NEAR(background.r, 23, 3);
     EXPECT_NEAR(background.g, 69, 3);
@@ -135,8 +166,8 @@ TEST_F(DemoFrameTest, DirtyRectangleFramesMatchWholeFramesAndShowTheScene)
     const Rgb button = At(*incremental, 540, 25);
     EXPECT_GT(button.r, 180);
     EXPECT_LT(button.b, 90);
-    const Rgb notice = At(*incremental, 120, 150);
-    EXPECT_LT(notice.r, 150) << "the notice is over the tiles";
+    const Rgb alert = At(*incremental, 185, 70);
+    EXPECT_LT(alert.r, 150) << "the alert is over the tiles";
 }
 
 } // namespace

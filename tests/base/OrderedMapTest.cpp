@@ -29,3 +29,18 @@ TEST(OrderedMap, WalksInFirstInsertionOrderAndAppendsKeysThatReturn)
     EXPECT_EQ(*map.find("b"), 3);
     EXPECT_EQ(*map.find("c"), 10);
 }
+
+TEST(OrderedMap, ReleaseHandsOverTheEntriesInOrderAndEmptiesTheMap)
+{
+    Base::OrderedMap<std::string, int> map;
+    map.set("b", 1);
+    map.set("a", 2);
+    const auto entries = map.release();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0], (std::pair<std::string, int> { "b", 1 }));
+    EXPECT_EQ(entries[1], (std::pair<std::string, int> { "a", 2 }));
+    EXPECT_TRUE(map.empty());
+    EXPECT_FALSE(map.contains("b"));
+    map.set("a", 3);
+    EXPECT_EQ(*map.find("a"), 3);
+}

@@ -117,6 +117,16 @@ TEST(Configuration, MembershipHoldsForPositionsFarApart)
     for (const auto& p : spread)
         EXPECT_FALSE(conf.Contains(p)) << p.ToString();
 
+    // (0,0,3624) is too far for the grid around (0,0,0) when it is added, but (0,0,3623)
+    // then grows the grid over it: it must still be found there.
+    Configuration tower;
+    for (const Position p : { Position(0, 0, 0), Position(0, 0, 3624), Position(0, 0, 3623) })
+        tower.Add(p);
+    EXPECT_TRUE(tower.Contains(Position(0, 0, 3624)));
+    EXPECT_FALSE(tower.IsAvailable(Position(0, 0, 3623)));
+    tower.Remove(Position(0, 0, 3624));
+    EXPECT_FALSE(tower.Contains(Position(0, 0, 3624)));
+    EXPECT_TRUE(tower.IsAvailable(Position(0, 0, 3623)));
 }
 
 TEST(Configuration, AvailablePositionsFollowListOrder)

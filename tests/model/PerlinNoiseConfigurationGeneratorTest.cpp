@@ -1,9 +1,10 @@
 #include "model/PerlinNoiseConfigurationGenerator.h"
 
+#include "base/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -178,6 +179,114 @@ TEST(PerlinNoiseConfigurationGeneratorTest, CentrePositionsGoInTwosEvenAcrossLay
     EXPECT_EQ(e.Size(), 6);
     Generator::AssertMultipleOf4NumberOfTiles(e, 64, 10, oddDesc);
     EXPECT_EQ(e.Positions(), (std::vector<Position> { { 10, 0, 0 }, { 10, 4, 0 }, { 14, 0, 0 }, { 6, 0, 0 } }));
+}
+
+// The trimming written plainly: erasing from the front of the lists and scanning them for
+// every partner. Quadratic, but obviously what the steps say.
+void PlainTrim(std::vector<Position>& list, std::int32_t nOfTiles, std::int32_t w, std::vector<Position>& desc)
+{
+    const auto removeFirst = [](std::vector<Position>& from, const Position& p) {
+        const auto it = std::find(from.begin(), from.end(), p);
+        if (it != from.end())
+            from.erase(it);
+    };
+    const auto size = [&list] { return static_cast<std::int64_t>(list.size()); };
+    while (size() > 1 && (size() % 4 != 0 || size() > nOfTiles) && !desc.empty()) {
+        const Position p = desc.front();
+        desc.erase(desc.begin());
+        removeFirst(list, p);
+        if (Generator::IsCenterPosition(p, w)) {
+            const auto centre = std::find_if(
+                desc.begin(), desc.end(), [w](const Position& q) { return Generator::IsCenterPosition(q, w); });
+            if (centre != desc.end()) {
+                const Position partner = *centre;
+                desc.erase(centre);
+                removeFirst(list, partner);
+            }
+        } else {
+            const Position partner = Generator::MakeSymmetryPosition(p, w);
+            removeFirst(desc, partner);
+            removeFirst(list, partner);
+        }
+    }
+}
+
+// The whole layout of a map made with PlainTrim.
+std::vector<Position> PlainLayout(const HeightMap& map, std::int32_t nOfTiles)
+{
+    const auto w = static_cast<std::int32_t>(map.size());
+    Configuration laid;
+    Generator::MakePositionsFromMapNoises(laid, map, w, static_cast<std::int32_t>(map.front().size()));
+    std::vector<Position> list = laid.Positions();
+    std::vector<Position> desc = Descending(list);
+    if (list.size() % 2 != 0) {
+        const auto centre
+            = std::find_if(desc.begin(), desc.end(), [w](const Position& q) { return Generator::IsCenterPosition(q, w); });
+        list.erase(std::find(list.begin(), list.end(), *centre));
+        desc.erase(centre);
+    }
+    PlainTrim(list, nOfTiles, w, desc);
+    return list;
+}
+
+TEST(PerlinNoiseConfigurationGeneratorTest, LargeMapsAreTrimmedAsThePlainStepsTrimThem)
+{
+    // Thousands of positions trimmed to a few, to a board, or hardly at all: a map at full
+    // height, one with an odd count, and noise maps of large boards.
+    struct Case {
+        const char* name;
+        HeightMap map;
+        std::vector<std::int32_t> tiles;
+    };
+    const auto noise = [](std::int32_t seed, std::int32_t width, std::int32_t height) {
+        return PerlinNoise::Map(width, 2 * height - 1, seed, Generator::scale, Generator::octaves,
+            Generator::persistance, Generator::lacunarity, Generator::offset);
+    };
+    HeightMap odd(23, std::vector<float>(45, 1.0F));
+    odd[0][44] = 0.95F;
+    const Case cases[] = {
+        { "ones", HeightMap(24, std::vector<float>(47, 1.0F)), { 4, 3000, 100000 } },
+        { "odd", odd, { 1001 } },
+        { "noise 48 x 48", noise(7, 48, 48), { 144 } },
+        { "noise 32 x 64", noise(-5, 32, 64), { 1, 100000 } },
+    };
+    const Generator generator;
+    for (const Case& c : cases) {
+        for (const std::int32_t tiles : c.tiles) {
+            const std::vector<Position> expected = PlainLayout(c.map, tiles);
+            EXPECT_EQ(generator.MakeConfiguration(c.map, tiles).Positions(), expected) << c.name << ", " << tiles;
+        }
+    }
+}
+
+TEST(PerlinNoiseConfigurationGeneratorTest, TrimmingAnyListsFollowsThePlainSteps)
+{
+    // The step is public, so it must do the same for lists no generator makes: duplicates,
+    // a `desc` that is not the list sorted (with entries the list lacks), any centre column.
+    Base::Random random(1723);
+    const std::int32_t centres[] = { 0, 9, -4, INT32_MAX, INT32_MIN };
+    for (int round = 0; round < 400; ++round) {
+        const std::int32_t w = centres[random.NextUInt32(5)];
+        const auto draw = [&] {
+            return Position(static_cast<std::int32_t>(static_cast<std::uint32_t>(w) + static_cast<std::uint32_t>(random.Next(-4, 5))),
+                random.Next(0, 3), random.Next(0, 3));
+        };
+        std::vector<Position> list, desc;
+        for (std::int32_t n = random.Next(0, 40); n > 0; --n)
+            list.push_back(draw());
+        for (std::int32_t n = random.Next(0, 40); n > 0; --n)
+            desc.push_back(random.Next(0, 4) == 0 || list.empty() ? draw() : list[random.NextUInt32(static_cast<std::uint32_t>(list.size()))]);
+        const std::int32_t tiles = random.Next(-2, 30);
+
+        Configuration c(list);
+        std::vector<Position> trimmedDesc = desc;
+        Generator::AssertMultipleOf4NumberOfTiles(c, tiles, w, trimmedDesc);
+        PlainTrim(list, tiles, w, desc);
+        ASSERT_EQ(c.Positions(), list) << "round " << round;
+        ASSERT_EQ(trimmedDesc, desc) << "round " << round;
+        for (const Position& p : list)
+            ASSERT_TRUE(c.Contains(p)) << "round " << round;
+    }
 }
 
 TEST(PerlinNoiseConfigurationGeneratorTest, FlatNoiseGivesAnEmptyLayout)

@@ -57,4 +57,11 @@ TEST(Position, NeighbourOffsets)
     for (const Case& c : cases)
         EXPECT_EQ(c.neighbour(p), c.expected) << c.expected.ToString();
     EXPECT_EQ(Left(Position(0, 0, 0)), Position(-2, 0, 0));
+
+    // Any 32-bit coordinates are positions: at the ends of the range the offsets wrap
+    // around instead of overflowing.
+    constexpr std::int32_t max = INT32_MAX, min = INT32_MIN;
+    EXPECT_EQ(RightForward(Position(max, max, max)), Position(min + 1, min, max));
+    EXPECT_EQ(TopLeftBackward(Position(min, min, max)), Position(max, max, min));
+    EXPECT_EQ(BottomBackward(Position(0, min, min)), Position(0, max, max));
 }

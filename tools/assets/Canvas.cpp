@@ -1,5 +1,7 @@
 #include "tools/assets/Canvas.h"
 
+#include "base/UntrustedText.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -182,11 +184,11 @@ void Canvas::SavePng(const std::filesystem::path& file) const
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr)
-        throw std::runtime_error("cannot make a picture for " + file.string() + ": " + SDL_GetError());
+        throw std::runtime_error("cannot make a picture for " + Base::UntrustedText::Quote(file.string()) + ": " + SDL_GetError());
     const int rc = IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
     if (rc != 0)
-        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+        throw std::runtime_error("cannot write " + Base::UntrustedText::Quote(file.string()) + ": " + IMG_GetError());
 }
 
 } // namespace Korvanel::Games::Quillory::Tools::Assets

@@ -1,5 +1,7 @@
 #include "tools/assets/FontLibrary.h"
 
+#include "base/UntrustedText.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ FontLibrary::FontLibrary(std::filesystem::path fontRoot) : root(std::move(fontRo
     for (const FontFile& f : fontFiles) {
         const std::filesystem::path file = root / f.file;
         if (!std::filesystem::is_regular_file(file))
-            throw std::runtime_error("font " + file.string() + " is missing: install the Debian package " + f.package);
+            throw std::runtime_error("font " + Base::UntrustedText::Quote(file.string()) + " is missing: install the Debian package " + f.package);
     }
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
@@ -62,7 +64,7 @@ TTF_Font* FontLibrary::Open(FontFace face, int pixelSize)
     const std::filesystem::path file = root / f.file;
     TTF_Font* font = TTF_OpenFontIndex(file.string().c_str(), pixelSize, f.index);
     if (font == nullptr)
-        throw std::runtime_error("cannot open font " + file.string() + ": " + TTF_GetError());
+        throw std::runtime_error("cannot open font " + Base::UntrustedText::Quote(file.string()) + ": " + TTF_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     open.emplace(key, font);
     return font;

@@ -1,5 +1,7 @@
 #include "tools/assets/WavFile.h"
 
+#include "base/UntrustedText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -51,7 +53,7 @@ void WavFile::Write(const std::filesystem::path& file, const std::vector<float>&
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream.write(out.data(), static_cast<std::streamsize>(out.size()));
     if (!stream)
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error("cannot write " + Base::UntrustedText::Quote(file.string()));
 }
 
 } // namespace Korvanel::Games::Quillory::Tools::Assets

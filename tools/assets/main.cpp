@@ -1,5 +1,6 @@
 // quillory-assets: makes the game's pictures and sounds from code and Debian's free fonts.
 
+#include "base/UntrustedText.h"
 #include "tools/assets/AssetGenerator.h"
 #include "tools/assets/FontLibrary.h"
 
@@ -26,6 +27,7 @@ constexpr const char* usage =
 int main(int argc, char** argv)
 {
     using namespace Korvanel::Games::Quillory::Tools::Assets;
+    using Base::UntrustedText;
     std::string command;
     std::string out;
     std::string fontRoot = "/usr/share/fonts/truetype";
@@ -40,7 +42,7 @@ int main(int argc, char** argv)
         } else if (command.empty() && (arg == "generate" || arg == "contact-sheets")) {
             command = arg;
         } else {
-            std::cerr << "quillory-assets: unexpected argument \"" << arg << "\"\n" << usage;
+            std::cerr << "quillory-assets: unexpected argument " << UntrustedText::Quote(arg) << "\n" << usage;
             return 2;
         }
     }
@@ -53,13 +55,14 @@ int main(int argc, char** argv)
         AssetGenerator generator(fonts);
         if (command == "generate") {
             const int files = generator.WriteAll(out);
-            std::cout << "quillory-assets: wrote " << files << " files under " << out << "\n";
+            std::cout << "quillory-assets: wrote " << files << " files under " << UntrustedText::Quote(out) << "\n";
         } else {
             const int sheets = generator.WriteContactSheets(out);
-            std::cout << "quillory-assets: wrote " << sheets << " contact sheets under " << out << "\n";
+            std::cout << "quillory-assets: wrote " << sheets << " contact sheets under " << UntrustedText::Quote(out) << "\n";
         }
     } catch (const std::exception& e) {
-        std::cerr << "quillory-assets: " << e.what() << "\n";
+        // What a library adds (SDL names the file it failed on) may hold anything.
+        std::cerr << "quillory-assets: " << UntrustedText::OneLine(e.what()) << "\n";
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "tools/layout/CommandLine.h"
 
+#include "base/UntrustedText.h"
 #include "tools/layout/UsageError.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::int32_t ParseInt32(const std::string& option, const std::string& text, std:
     std::int64_t value = 0;
     if (!ParseWhole(text, value) || value < min || value > max) {
         throw UsageError(option + " must be an integer from " + std::to_string(min) + " to " + std::to_string(max)
-            + ", not '" + text + "'");
+            + ", not " + Base::UntrustedText::Quote(text));
     }
     return static_cast<std::int32_t>(value);
 }
@@ -66,7 +67,7 @@ std::uint64_t ParseUInt64(const std::string& option, const std::string& text)
     std::uint64_t value = 0;
     if (!ParseWhole(text, value)) {
         throw UsageError(option + " must be an integer from 0 to "
-            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not '" + text + "'");
+            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + Base::UntrustedText::Quote(text));
     }
     return value;
 }
@@ -84,7 +85,7 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
 
     const auto found = Commands().find(arguments.front());
     if (found == Commands().end())
-        throw UsageError("unknown command '" + arguments.front() + "' (try --help)");
+        throw UsageError("unknown command " + Base::UntrustedText::Quote(arguments.front()) + " (try --help)");
     const std::string command(found->first);
     const CommandSpec& spec = found->second;
     options.command = spec.command;
@@ -105,7 +106,7 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             value = argument.substr(equals + 1);
         }
         if (!Contains(spec.required, name) && !Contains(spec.optional, name))
-            throw UsageError("unknown option '" + name + "' for " + command + " (try --help)");
+            throw UsageError("unknown option " + Base::UntrustedText::Quote(name) + " for " + command + " (try --help)");
         if (values.contains(name))
             throw UsageError(name + " given twice");
         if (name == "--json") {
@@ -130,10 +131,10 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         if (files.empty())
             throw UsageError(command + " needs a FILE, or - for standard input");
         if (files.size() > 1)
-            throw UsageError("unexpected argument '" + files[1] + "'");
+            throw UsageError("unexpected argument " + Base::UntrustedText::Quote(files[1]));
         options.mapFile = files.front();
     } else if (!files.empty()) {
-        throw UsageError("unexpected argument '" + files.front() + "'");
+        throw UsageError("unexpected argument " + Base::UntrustedText::Quote(files.front()));
     }
 
     constexpr std::int64_t IntMin = std::numeric_limits<std::int32_t>::min();

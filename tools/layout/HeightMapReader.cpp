@@ -1,10 +1,12 @@
 #include "tools/layout/HeightMapReader.h"
 
+#include "base/UntrustedText.h"
 #include "tools/layout/UsageError.h"
 
 #include <cerrno>
 #include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -31,7 +33,7 @@ public:
         const std::size_t keyAt = at;
         const std::string key = String();
         if (key != "map")
-            Fail(keyAt, "unexpected key \"" + key + "\" (the document holds only \"map\")");
+            Fail(keyAt, "unexpected key " + Base::UntrustedText::Quote(key) + " (the document holds only \"map\")");
         SkipSpace();
         Expect(':', "':' after \"map\"");
         SkipSpace();
@@ -137,11 +139,55 @@ private:
             return value;
         // Out of range: a tiny magnitude is read as the nearest float (zero or subnormal),
         // a huge one is an error.
-        double wide = 0;
-        const auto [wideEnd, wideError] = std::from_chars(first, last, wide);
-        if (wideError == std::errc() && wideEnd == last && std::fabs(wide) < 1.0)
+        if (BelowOne(std::string_view(first, static_cast<std::size_t>(last - first)))) {
+            double wide = 0;
+            const auto [wideEnd, wideError] = std::from_chars(first, last, wide);
+            const bool negative = *first == '-';
+            // Too small even for a double: zero, with the number's sign.
+            if (wideError != std::errc() || wideEnd != last)
+                return negative ? -0.0F : 0.0F;
             return static_cast<float>(wide);
+        }
         Fail(start, "the number " + std::string(first, last) + " is out of single-precision range");
+    }
+
+    // Whether the magnitude of `number`, a JSON number, is below one, told from its digits
+    // and exponent alone, so that no floating-point type's range limits the answer.
+    static bool BelowOne(std::string_view number)
+    {
+        std::size_t at = number.starts_with('-') ? 1 : 0;
+        // The decimal exponent of the first significant digit.
+        std::int64_t order = 0;
+        bool significant = false;
+        for (; at < number.size() && IsDigit(number[at]); ++at) {
+            if (significant)
+                ++order;
+            else if (number[at] != '0')
+                significant = true;
+        }
+        if (at < number.size() && number[at] == '.') {
+            for (++at; at < number.size() && IsDigit(number[at]); ++at) {
+                if (!significant) {
+                    --order;
+                    significant = number[at] != '0';
+                }
+            }
+        }
+        if (!significant)
+            return true;
+        if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+            ++at;
+            const bool negative = number[at] == '-';
+            if (number[at] == '+' || number[at] == '-')
+                ++at;
+            // Exponents beyond any float's range are all alike: stop counting there.
+            constexpr std::int64_t far = std::int64_t { 1 } << 40U;
+            std::int64_t exponent = 0;
+            for (; at < number.size() && IsDigit(number[at]); ++at)
+                exponent = std::min(far, exponent * 10 + (number[at] - '0'));
+            order += negative ? -exponent : exponent;
+        }
+        return order < 0;
     }
 
     // A key without escapes: the only key there is, "map", needs none.
@@ -209,7 +255,7 @@ Model::HeightMap HeightMapReader::Parse(std::string_view text, const std::string
 Model::HeightMap HeightMapReader::Read(const std::string& path)
 {
     const bool standardInput = path == "-";
-    const std::string source = standardInput ? "standard input" : path;
+    const std::string source = standardInput ? "standard input" : Base::UntrustedText::Quote(path);
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
     std::FILE* stream = stdin;
     if (!standardInput) {

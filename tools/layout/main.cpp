@@ -2,6 +2,7 @@
 // Run with --help for the commands.
 
 #include "base/Random.h"
+#include "base/UntrustedText.h"
 #include "model/Arrangement.h"
 #include "model/PerlinNoise.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillory-layout: %s\n", e.what());
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "quillory-layout: internal error: %s\n", e.what());
+        std::fprintf(stderr, "quillory-layout: internal error: %s\n", Base::UntrustedText::OneLine(e.what()).c_str());
         return 1;
     }
     // Written whole and checked, so a failed write never passes for a complete output.

@@ -192,4 +192,21 @@ TEST(GeneratorCommandTest, AMissingFontNamesTheDebianPackageToInstall)
     EXPECT_NE(errors.find("fonts-dejavu-core"), std::string::npos) << errors;
 }
 
+TEST(GeneratorCommandTest, NamesWithLineBreaksAreEchoedEscapedOnOneLine)
+{
+    const fs::path scratch = fs::temp_directory_path() / ("quillory-assets-names-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const int missing = RunGenerator({"generate", "--out", (scratch / "out").string(), "--fonts", (scratch / "no\nfonts").string()},
+                                     scratch / "err");
+    const std::string errors = ReadFile(scratch / "err");
+    const int stray = RunGenerator({"generate", "--out", (scratch / "out").string(), "stray\nword"}, scratch / "err");
+    const std::string usage = ReadFile(scratch / "err");
+    fs::remove_all(scratch);
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("no\\nfonts"), std::string::npos) << errors;
+    EXPECT_EQ(stray, 2);
+    EXPECT_EQ(usage.substr(0, usage.find('\n')), "quillory-assets: unexpected argument 'stray\\nword'");
+}
+
 } // namespace

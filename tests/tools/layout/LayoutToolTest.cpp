@@ -249,6 +249,9 @@ std::vector<std::string> FromInput()
 TEST_F(LayoutToolTest, BadInputGivesOneLineOnStandardErrorAndStatusTwo)
 {
     const std::string missingFile = (directory / "absent.json").string();
+    // Names and values with line breaks and control characters are echoed escaped.
+    const std::string oddFile = WriteFile("bad\nmap.json", "[[1]]").string();
+    const std::string oddFileShown = "'" + directory.string() + "/bad\\nmap.json'";
     const std::vector<BadCase> cases = {
         { {}, "", "missing command" },
         { { "grow" }, "", "unknown command 'grow'" },
@@ -278,8 +281,15 @@ TEST_F(LayoutToolTest, BadInputGivesOneLineOnStandardErrorAndStatusTwo)
         { LevelWith("deal", "", "", { "--deal-seed", "18446744073709551616" }), "", "--deal-seed must be an integer" },
         { { "from-map", "--tiles", "4" }, "", "from-map needs a FILE" },
         { { "from-map", "--tiles", "4", "a.json", "b.json" }, "", "unexpected argument 'b.json'" },
-        { { "from-map", "--tiles", "4", missingFile }, "", "cannot read " + missingFile },
-        { { "from-map", "--tiles", "4", "/" }, "", "cannot read /" },
+        { { "from-map", "--tiles", "4", missingFile }, "", "cannot read '" + missingFile + "'" },
+        { { "from-map", "--tiles", "4", "/" }, "", "cannot read '/'" },
+        { { "from-map", "--tiles", "4", oddFile }, "", oddFileShown + ": line 1, column 1: expected '{'" },
+        { { "from-map", "--tiles", "4", oddFile + "\r\n" }, "", "cannot read " + oddFileShown.substr(0, oddFileShown.size() - 1) + "\\r\\n'" },
+        { { "gr\now" }, "", "unknown command 'gr\\now'" },
+        { LevelWith("generate", "--seed", "1\n2"), "", "--seed must be an integer from -2147483648 to 2147483647, not '1\\n2'" },
+        { LevelWith("deal", "", "", { "--deal-seed", "\x1B[2J" }), "", "not '\\x1B[2J'" },
+        { LevelWith("generate", "", "", { "--col\nour" }), "", "unknown option '--col\\nour' for generate" },
+        { LevelWith("generate", "", "", { "ex'tra\n" }), "", "unexpected argument 'ex\\'tra\\n'" },
         { FromInput(), "", "standard input: end of input: expected '{'" },
         { FromInput(), "[[1]]", "line 1, column 1: expected '{'" },
         { FromInput(), "{\"map\": []}", "the map is empty" },
@@ -293,11 +303,15 @@ TEST_F(LayoutToolTest, BadInputGivesOneLineOnStandardErrorAndStatusTwo)
         { FromInput(), "{\"map\": [[1, 1e]]}", "expected digits in the exponent" },
         { FromInput(), "{\"map\": [[1, 1e39]]}", "out of single-precision range" },
         { FromInput(), "{\"map\": [[1, -1e39]]}", "out of single-precision range" },
+        { FromInput(), "{\"map\": [[1, 1e400]]}", "out of single-precision range" },
+        { FromInput(), "{\"map\": [[1, 0.001e99999999999999999999]]}", "out of single-precision range" },
+        { FromInput(), "{\"map\": [[1, 10000000000000000000000000000000000000000e-1]]}", "out of single-precision range" },
         { FromInput(), "{\"map\": [[1,]]}", "expected a number" },
         { FromInput(), "{\"map\": [[1]]", "expected '}'" },
         { FromInput(), "{\"map\": [[1]]} {}", "unexpected text after the document" },
         { FromInput(), "{\"map\": [[1]], \"map\": [[2]]}", "unexpected second key" },
-        { FromInput(), "{\"maps\": [[1]]}", "unexpected key \"maps\"" },
+        { FromInput(), "{\"maps\": [[1]]}", "unexpected key 'maps'" },
+        { FromInput(), "{\"ma\x7Fp\xE2\x80\xA8\": [[1]]}", "unexpected key 'ma\\x7Fp\\u2028'" },
         { FromInput(), "{\"map\": [1, 2]}", "'[' to open a column" },
         { FromInput(), "{\"map\":\n [[1],\n  [x]]}", "line 3, column 4: expected a number" },
     };
@@ -320,6 +334,12 @@ TEST_F(LayoutToolTest, ExtremeButValidInputStillWorks)
 {
     const Outcome tiny = Run(FromInput(), "{\"map\": [[1e-50, -0.0, 3.4e38, -3.4e38]]}");
     EXPECT_EQ(tiny.status, 0) << tiny.err;
+    // Too small even for a double, these are zero.
+    const Outcome tinier = Run({ "from-map", "--tiles", "64", "-" },
+        "{\"map\": [[1e-400, 1, 1], [1, -1e-400, 1], [1, 0.0001e-99999999999999999999, 1], [1, 1, 1000e-1000]]}");
+    EXPECT_EQ(tinier.status, 0) << tinier.err;
+    const Outcome zeros = Run({ "from-map", "--tiles", "64", "-" }, "{\"map\": [[0, 1, 1], [1, -0, 1], [1, 0, 1], [1, 1, 0]]}");
+    EXPECT_EQ(tinier.out, zeros.out);
     const Outcome large = Run(
         { "generate", "--seed", "-2147483648", "--tiles", "2147483647", "--width", "256", "--height", "256" });
     EXPECT_EQ(large.status, 0) << large.err;

@@ -19,6 +19,7 @@
 #include "gameplay/themes/ThemeGateway.h"
 #include "layouts/gameplay/BoardLayout.h"
 #include "layouts/platform/PlatformSceneLayout.h"
+#include "layouts/BoardScene.h"
 #include "support/CountingAllocator.h"
 #include "support/PlayLines.h"
 #include "support/ScopedPlatform.h"
@@ -190,6 +191,29 @@ void MatchingTap(benchmark::State& state)
     }
 }
 
+// The same tap on the headless backend: what handling it costs without drawing.
+void MatchingTapHandled(benchmark::State& state)
+{
+    Quillory::Testing::BoardScene scene({ static_cast<float>(Width), static_cast<float>(Height) });
+    std::unique_ptr<GameplayUseCase> game;
+    do
+        game = std::make_unique<GameplayUseCase>(Level, nullptr, *scene.presenter);
+    while (!game->Tanzor().CurrentArrangement().WasDealtComplete());
+    GameplayUseCase& played = scene.Start(std::move(game));
+    const auto pair = Quillory::Testing::DealtOrder(played.Tanzor().CurrentArrangement()).front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.Tap(pair.first);
+        state.ResumeTiming();
+        scene.Tap(pair.second);
+        state.PauseTiming();
+        scene.runner.RunFor(UIGameplayUseCasePresenter::MatchSeconds);
+        played.Tanzor().Undo();
+        scene.runner.RunFrames(1);
+        state.ResumeTiming();
+    }
+}
+
 void AnimationFrame(benchmark::State& state)
 {
     Table table;
@@ -233,5 +257,6 @@ void IdleFrame(benchmark::State& state)
 BENCHMARK(BuildBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DrawBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(MatchingTap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(MatchingTapHandled)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(AnimationFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

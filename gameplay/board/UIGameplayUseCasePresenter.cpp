@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "common/interapp/InterApp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 
@@ -66,13 +68,6 @@ void UIGameplayUseCasePresenter::Awake()
         boardHome = Board->Transform().AnchoredPosition();
 }
 
-void UIGameplayUseCasePresenter::SetBoard(GameObject* value)
-{
-    Board = value;
-    if (Board != nullptr)
-        boardHome = Board->Transform().AnchoredPosition();
-}
-
 UITile* UIGameplayUseCasePresenter::TileAt(const Position& p) const
 {
     UITile* const* found = uiTiles.find(p);
@@ -98,6 +93,11 @@ void UIGameplayUseCasePresenter::Draw(const Model::Arrangement& a, int w, int h,
     MIN_Y = std::numeric_limits<float>::max();
     MAX_Y = -std::numeric_limits<float>::max();
     currentTileSet = Engine::Resources::Current().LoadAllPictures(theme.TileSetFilePath);
+    // A short set still gives a board that can be played, with plain tiles for the faces
+    // it lacks.
+    if (currentTileSet.size() < TypeIndexes().size())
+        Engine::Log::Error("The tile set " + theme.TileSetFilePath + " has " + std::to_string(currentTileSet.size())
+            + " pictures for " + std::to_string(TypeIndexes().size()) + " faces");
     Background->SetPicture(Engine::Resources::Current().LoadPicture(theme.BackgroundFilePath));
     Offset = theme.TileOffsetInPercentage;
     bp = MakeBoardProperties(a, w, h, zoomed);
@@ -113,8 +113,10 @@ BoardGeometry::Surface UIGameplayUseCasePresenter::MeasureSurface()
     surface.size = RootSurface()->Size();
     // The template's own size and scale, at the first picture's native size.
     GameObject& probe = Engine::Scene::Instantiate(TileTemplate, *Board);
-    const Engine::PicturePtr& first = currentTileSet.front();
-    probe.Transform().SetSizeDelta({ static_cast<float>(first->Width()), static_cast<float>(first->Height()) });
+    if (!currentTileSet.empty() && currentTileSet.front() != nullptr) {
+        const Engine::PicturePtr& first = currentTileSet.front();
+        probe.Transform().SetSizeDelta({ static_cast<float>(first->Width()), static_cast<float>(first->Height()) });
+    }
     surface.tilePicture = probe.Transform().Size();
     surface.tileScale = probe.Transform().LocalScale();
     Engine::Scene::Destroy(probe);
@@ -162,8 +164,8 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     tile->SetPosition(p);
     const auto& types = TypeIndexes();
     const auto n = static_cast<std::size_t>(std::find(types.begin(), types.end(), t->Type()) - types.begin());
-    if (auto* image = picture.GetComponentInChildren<Engine::Image>())
-        image->SetPicture(currentTileSet.at(n));
+    if (auto* image = picture.GetComponentInChildren<Engine::Image>(); image != nullptr && n < currentTileSet.size())
+        image->SetPicture(currentTileSet[n]);
 
     tile->ButtonClicked() += Bind<&UIGameplayUseCasePresenter::HandleTileClicked>(this);
     uiTiles.set(p, tile);

@@ -87,7 +87,7 @@ public:
     void HandleUlmiraBannerButtonClicked();
 
     // Set in the screen layout. Only GameCompletedDialog and MatchEffects may be left out.
-    void SetBoard(Engine::GameObject* value);
+    void SetBoard(Engine::GameObject* value) { Board = value; }
     void SetTileTemplate(Engine::Template value) { TileTemplate = std::move(value); }
     void SetUndo(Engine::Button* value) { Undo = value; }
     void SetMenu(Engine::Button* value) { Menu = value; }

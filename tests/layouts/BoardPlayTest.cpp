@@ -5,6 +5,7 @@
 
 #include "BoardScene.h"
 
+#include "engine/core/CapturingLogSink.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "support/BoardFixtures.h"
 #include "support/EventRecorder.h"
 #include "support/PlayLines.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -362,4 +364,21 @@ TEST(BoardPlay, TheRandomLevelInvitesAReviewUntilThePlayerRates)
     QuilloryContext::SetCurrentGameMode(QuilloryContext::GameMode::Four);
     start();
     EXPECT_FALSE(scene.Shown("ReviewDialog"));
+}
+
+TEST(BoardPlay, AMissingTileSetStillGivesAPlayableBoard)
+{
+    BoardScene scene;
+    Engine::Testing::ScratchFolder empty;
+    Engine::Resources none(empty.Path());
+    Engine::Resources::SetCurrent(&none);
+    Engine::CapturingLogSink log;
+    GameplayUseCase& game = scene.Start(std::make_unique<GameplayUseCase>(
+        BoardOf({ { Position(0, 0, 0), 5 }, { Position(2, 0, 0), 5 } }), 4, 2, *scene.presenter), false);
+    Engine::Resources::SetCurrent(&scene.assets);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "has 0 pictures for 42 faces"));
+    EXPECT_EQ(scene.presenter->TileAt(Position(0, 0, 0))->TileImage()->GetPicture(), nullptr);
+    ASSERT_TRUE(scene.Tap(Position(0, 0, 0)));
+    ASSERT_TRUE(scene.Tap(Position(2, 0, 0)));
+    EXPECT_TRUE(game.Tanzor().IsCompleted());
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Tweener.h"
+#include "gameplay/board/TileFaceImage.h"
 #include "gameplay/board/UITile.h"
 #include "gameplay/review/ReviewUseCase.h"
 #include "gameplay/themes/ThemeFactory.h"
@@ -164,8 +165,12 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     tile->SetPosition(p);
     const auto& types = TypeIndexes();
     const auto n = static_cast<std::size_t>(std::find(types.begin(), types.end(), t->Type()) - types.begin());
-    if (auto* image = picture.GetComponentInChildren<Engine::Image>(); image != nullptr && n < currentTileSet.size())
-        image->SetPicture(currentTileSet[n]);
+    if (auto* image = picture.GetComponentInChildren<Engine::Image>()) {
+        if (n < currentTileSet.size())
+            image->SetPicture(currentTileSet[n]);
+        if (auto* face = dynamic_cast<TileFaceImage*>(image))
+            face->SetPerspective(theme.TilePerspectiveInPercentage);
+    }
 
     tile->ButtonClicked() += Bind<&UIGameplayUseCasePresenter::HandleTileClicked>(this);
     uiTiles.set(p, tile);

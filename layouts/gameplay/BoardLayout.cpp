@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/board/TileFaceImage.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/board/UITile.h"
 #include "layouts/kit/LayoutKit.h"
@@ -17,6 +18,7 @@
 namespace Korvanel::Games::Quillory::Layouts {
 
 using namespace Engine;
+using UseCases::Gameplay::ScreenUI::Impl::TileFaceImage;
 using UseCases::Gameplay::ScreenUI::Impl::UIGameplayUseCasePresenter;
 using UseCases::Gameplay::ScreenUI::Impl::UITile;
 using Presenter = UIGameplayUseCasePresenter;
@@ -125,7 +127,7 @@ Template BoardLayout::TileTemplate()
         root.AddComponent<Button>().OnClick().AddListener(Base::Bind<&UITile::HandleButtonClicked>(&tile));
 
         GameObject& face = Cover(root, "Face");
-        auto& image = face.AddComponent<Image>();
+        auto& image = face.AddComponent<TileFaceImage>();
         auto& motion = face.AddComponent<Animator>();
         constexpr Vector2 rest = Vector2::One();
         constexpr Vector2 swollen { HintSwell, HintSwell };

@@ -2,6 +2,7 @@
 // not-zoomed cases, and the order the pictures are made in.
 
 #include "gameplay/board/BoardGeometry.h"
+#include "gameplay/board/TileFaceImage.h"
 #include "support/BoardFixtures.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,35 @@ TEST(BoardGeometry, PicturesAreMadeTopLayerFirstAndFarthestFromTheCornerFirst)
     ASSERT_EQ(order.size(), 2U);
     EXPECT_EQ(order[0].first, Position(0, 4, 0));
     EXPECT_EQ(order[1].first, Position(4, 0, 0));
+}
+
+TEST(BoardGeometry, ATilePictureTakesPressesWhereItsBodyIsDrawn)
+{
+    using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::TileFaceImage;
+    TileFaceImage face;
+    face.SetPerspective(ClassicPerspective);
+    // A picture of 128 by 160 with its lower left corner at (-64, -80).
+    const Engine::Rect rect { -64.0F, -80.0F, 128.0F, 160.0F };
+    const auto at = [&](float u, float v) { return face.IsRaycastLocationValid({ rect.x + rect.width * u, rect.y + rect.height * v }, rect); };
+    struct Case {
+        float u, v;
+        bool body;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case { 0.5F, 0.5F, true, "the face" },
+             Case { 0.99F, 0.99F, true, "the face's far corner" },
+             Case { 0.05F, 0.5F, true, "the left side" },
+             Case { 0.5F, 0.04F, true, "the bottom side" },
+             Case { 0.01F, 0.02F, true, "the near corner" },
+             Case { 0.03F, 0.97F, false, "above the left side" },
+             Case { 0.97F, 0.03F, false, "right of the bottom side" },
+             Case { 0.11F, 0.99F, false, "just above the left side's slope" },
+             Case { 0.14F, 0.99F, true, "just right of it, on the face" },
+         })
+        EXPECT_EQ(at(c.u, c.v), c.body) << c.what;
+    // Without sides the whole rectangle is the tile.
+    face.SetPerspective({ 0.0F, 0.0F });
+    EXPECT_TRUE(at(0.01F, 0.99F));
+    EXPECT_TRUE(at(0.99F, 0.01F));
 }

@@ -192,12 +192,12 @@ TEST(BoardPlay, TintsShowFreeBlockedAndSelectedTilesInTheFrameOfTheTap)
 
 TEST(BoardPlay, ATapGoesToThePictureOnTop)
 {
-    // Two neighbours in a row and one laid on the right one: each point goes to the
-    // picture drawn over it there.
+    // A row of three with one laid on the middle, all of different faces (taps only select):
+    // each point goes to the picture drawn over it there.
     BoardScene scene;
     scene.Start(std::make_unique<GameplayUseCase>(
-                    BoardOf({ { Position(0, 0, 0), 0 }, { Position(2, 0, 0), 1 }, { Position(4, 0, 0), 1 },
-                        { Position(2, 0, 1), 0 } }),
+                    BoardOf({ { Position(0, 0, 0), 0 }, { Position(2, 0, 0), 1 }, { Position(4, 0, 0), 2 },
+                        { Position(2, 0, 1), 3 } }),
                     4, 2, *scene.presenter),
         false);
     const auto pixelOf = [&](const Position& p, Vector2 fraction) {
@@ -205,24 +205,32 @@ TEST(BoardPlay, ATapGoesToThePictureOnTop)
         const Engine::Rect r = t.LocalRect();
         return scene.canvas->CanvasToScreen(t.LocalToWorld().Apply({ r.x + r.width * fraction.x, r.y + r.height * fraction.y }));
     };
-    const auto selected = [&] {
-        const TilePtr& s = scene.presenter->CurrentSelection();
-        for (const auto& [p, tile] : scene.game->Tanzor().CurrentArrangement().Mapping()) {
-            if (tile == s)
-                return p.ToString();
+    // The tile whose picture took the tap at that point of a picture.
+    const auto tapped = [&](const Position& p, Vector2 fraction) {
+        if (!scene.driver.ClickAt(pixelOf(p, fraction)))
+            return std::string("nothing");
+        for (const auto& [at, tile] : scene.game->Tanzor().CurrentArrangement().Mapping()) {
+            if (scene.presenter->TileAt(at)->Object().InstanceId() == scene.canvas->LastClickedObjectId())
+                return at.ToString();
         }
-        return std::string("none");
+        return std::string("no tile");
     };
     // The left tile's right edge lies over the middle tile's left side, which the upper
     // tile does not reach: the left tile is on top there.
-    ASSERT_TRUE(scene.driver.ClickAt(pixelOf(Position(0, 0, 0), { 0.97F, 0.5F })));
-    EXPECT_EQ(selected(), "(0,0,0)");
-    ASSERT_TRUE(scene.driver.ClickAt(pixelOf(Position(0, 0, 0), { 0.97F, 0.5F })));
+    EXPECT_EQ(tapped(Position(0, 0, 0), { 0.97F, 0.5F }), "(0,0,0)");
     // Where the upper tile covers the middle one, it takes the tap.
-    ASSERT_TRUE(scene.driver.ClickAt(pixelOf(Position(2, 0, 0), { 0.6F, 0.6F })));
-    EXPECT_EQ(selected(), "(2,0,1)");
-    ASSERT_TRUE(scene.driver.ClickAt(pixelOf(Position(2, 0, 1), { 0.5F, 0.5F })));
-    EXPECT_EQ(selected(), "none");
+    EXPECT_EQ(tapped(Position(2, 0, 0), { 0.6F, 0.6F }), "(2,0,1)");
+    // The left tile's lower right corner, right of its bottom side, is transparent: the
+    // middle tile's side shows there and takes the tap.
+    EXPECT_EQ(tapped(Position(0, 0, 0), { 0.97F, 0.03F }), "(2,0,0)");
+    // So is the upper tile's upper left corner, above its left side: the background shows
+    // there, and the tap goes nowhere.
+    EXPECT_EQ(tapped(Position(2, 0, 1), { 0.03F, 0.97F }), "nothing");
+    // Each tap acted on the tile it reached: the free upper tile is selected (the blocked
+    // middle one ignored the taps), and a tap on its face takes the selection back.
+    EXPECT_EQ(scene.presenter->CurrentSelection(), *scene.game->Tanzor().CurrentArrangement().Mapping().find(Position(2, 0, 1)));
+    EXPECT_EQ(tapped(Position(2, 0, 1), { 0.5F, 0.5F }), "(2,0,1)");
+    EXPECT_EQ(scene.presenter->CurrentSelection(), nullptr);
 }
 
 TEST(BoardPlay, AMatchLeavesQuicklyWithoutHoldingUpTheNextTap)

@@ -2,6 +2,7 @@
 
 #include "base/Delegate.h"
 #include "common/analytics/IAnalytics.h"
+#include "gameplay/themes/ThemeAnalytics.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
 #include "scenes/context/QuilloryContext.h"
 #include "scenes/dailychallenges/TodayChallengeEventArgs.h"
@@ -120,6 +121,7 @@ void GameplayUseCase::HandleCompleted(const void*, const EventArgs&)
 {
     OnCompleting(EventArgs::Empty);
     LogWithMode("gameCompleted");
+    ThemeAnalytics().LogUsedTheme();
 
     const std::weak_ptr<GameplayUseCase*> alive = Lifetime();
     auto continuation = [alive] {

@@ -160,6 +160,7 @@ Template BoardLayout::Template()
         GameObject& background = Cover(root, "Background");
         auto& backgroundImage = background.AddComponent<Image>();
         backgroundImage.SetRaycastTarget(false);
+        backgroundImage.SetFit(ImageFit::Cover);
         GameObject& board = Cover(root, "Board");
         GameObject& effects = Cover(root, "MatchEffects");
 

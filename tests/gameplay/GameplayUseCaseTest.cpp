@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "gameplay/gameplay/GameplayUseCase.h"
 #include "gameplay/gameplay/IGameplayUseCaseOutputPort.h"
+#include "gameplay/themes/ThemeAnalytics.h"
+#include "gameplay/themes/ThemeGateway.h"
 #include "layouts/notifications/NoticeLayout.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
 #include "scenes/context/QuilloryContext.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,8 @@ using Korvanel::Games::Quillory::UseCases::NotificationCenter::Impl::UINotificat
 using Quillory::Testing::BoardOf;
 using namespace Korvanel::Games::Quillory::Model;
 using Impl::GameplayUseCase;
+using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeFactory;
+using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeGateway;
 
 namespace {
 
@@ -142,6 +147,7 @@ protected:
     GameplayUseCaseTest()
     {
         Quillory::Testing::StaticReset::QuilloryContext();
+        Quillory::Testing::StaticReset::ThemeGateway();
         previousSink = Engine::AnalyticsSink::SetCurrent(&sink);
         QuilloryContext::Prepare();
     }
@@ -149,6 +155,7 @@ protected:
     {
         Engine::AnalyticsSink::SetCurrent(previousSink);
         Quillory::Testing::StaticReset::QuilloryContext();
+        Quillory::Testing::StaticReset::ThemeGateway();
     }
 
     std::unique_ptr<GameplayUseCase> Play(Arrangement a)
@@ -170,6 +177,11 @@ protected:
         record.Listen(useCase.Matched(), "Matched");
         record.Listen(useCase.Selected(), "Selected");
         record.Listen(useCase.MainMenuButtonClicked(), "MainMenuButtonClicked");
+    }
+
+    [[nodiscard]] bool Recorded(const std::string& entry) const
+    {
+        return std::find(record.Entries().begin(), record.Entries().end(), entry) != record.Entries().end();
     }
 
     Support::EventRecorder record;
@@ -203,6 +215,29 @@ TEST_F(GameplayUseCaseTest, AWinningClickRunsTheCompletedFlowInOrderAndCompletes
     record.Clear();
     board.playNextLevel();
     EXPECT_EQ(record.Entries(), (Entries { "SetCompleted", "Completed" }));
+}
+
+TEST_F(GameplayUseCaseTest, AClearedBoardReportsItsThemeOnlyForPlayersWhoChoseOne)
+{
+    // Before any choice: "gameCompleted" alone.
+    auto game = Play(OnePair());
+    board.Tap(Position(0, 0, 0));
+    record.Clear();
+    board.Tap(Position(2, 0, 0));
+    EXPECT_FALSE(Recorded("analytics themeUsed id=Christmas"));
+    EXPECT_TRUE(Recorded("analytics gameCompleted id=1"));
+    game->UnregisterForEvents();
+
+    platform.prefs.SetInt(Korvanel::Games::Quillory::ThemeAnalytics::WasThemeSelectedKey, 1);
+    ThemeGateway::SetCurrentTheme(ThemeFactory::Themes::Christmas);
+    game = Play(OnePair());
+    board.Tap(Position(0, 0, 0));
+    record.Clear();
+    board.Tap(Position(2, 0, 0));
+    EXPECT_EQ(record.Entries(),
+        (Entries { "HandleMatch((0,0,0) (2,0,0))", "SetUndoAvailable(false)", "Matched", "Completing",
+            "analytics gameCompleted id=1", "analytics themeUsed id=Christmas", "ShowGameCompleted",
+            "SetSelection(none)", "Selected" }));
 }
 
 TEST_F(GameplayUseCaseTest, AGameOverWaitsForThePlayersOptionAndPassesItOn)
@@ -332,11 +367,6 @@ protected:
             board.Tap(p2);
         }
     }
-    [[nodiscard]] bool Recorded(const std::string& entry) const
-    {
-        return std::find(record.Entries().begin(), record.Entries().end(), entry) != record.Entries().end();
-    }
-
     Engine::HeadlessRunner runner;
     UINotificationCenterAlertPresenter* alerts = nullptr;
 };

@@ -62,6 +62,7 @@ public:
         Stop();
         Engine::Resources::SetCurrent(previousResources);
         StaticReset::QuilloryContext();
+        StaticReset::ThemeGateway();
     }
     BoardScene(const BoardScene&) = delete;
     BoardScene& operator=(const BoardScene&) = delete;

@@ -171,6 +171,7 @@ Shot Draw(ThemeFactory::Themes theme, int width, int height, const std::filesyst
     shot.bounds = { low.x, low.y, high.x - low.x, high.y - low.y };
     game.UnregisterForEvents();
     Quillory::Testing::StaticReset::QuilloryContext();
+    Quillory::Testing::StaticReset::ThemeGateway();
     return shot;
 }
 

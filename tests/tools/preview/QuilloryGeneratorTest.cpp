@@ -1,0 +1,54 @@
+// The game loop on the board's template: a cleared board, once the player leaves the
+// completed dialog, is followed by the next seed with twice the tiles.
+
+#include "layouts/BoardScene.h"
+#include "model/PerlinNoiseConfigurationGenerator.h"
+#include "support/PlayLines.h"
+#include "tools/preview/QuilloryGenerator.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillory::Testing;
+using Korvanel::Games::Quillory::Model::PerlinNoiseConfigurationGenerator;
+using Korvanel::Games::Quillory::Tools::Preview::QuilloryGenerator;
+
+namespace {
+
+TEST(QuilloryGeneratorTest, ACompletedGameLeadsToTheNextSeedWithTwiceTheTiles)
+{
+    BoardScene scene;
+    auto& loop = scene.runner.GetWorld().CreateObject("GameLoop").AddComponent<QuilloryGenerator>();
+    loop.SetSeed(5);
+    loop.SetNumberOfTiles(36);
+    loop.SetWidth(8);
+    loop.SetHeight(5);
+    scene.runner.RunFrames(1);
+    ASSERT_NE(loop.UseCase(), nullptr) << "the first board comes on the first frame";
+    EXPECT_EQ(loop.Presenter(), scene.presenter);
+    // The deal is the arrangement's own; a board dealt whole is cleared in its dealt order.
+    for (int attempt = 0; attempt < 50 && !loop.UseCase()->Tanzor().CurrentArrangement().WasDealtComplete(); ++attempt)
+        loop.GenerateGame();
+    ASSERT_TRUE(loop.UseCase()->Tanzor().CurrentArrangement().WasDealtComplete());
+    EXPECT_EQ(loop.Seed(), 5);
+    EXPECT_EQ(scene.presenter->TileCount(), 36U);
+
+    for (const auto& [p1, p2] : DealtOrder(loop.UseCase()->Tanzor().CurrentArrangement())) {
+        ASSERT_TRUE(scene.Tap(p1)) << p1.ToString();
+        ASSERT_TRUE(scene.Tap(p2)) << p2.ToString();
+    }
+    ASSERT_TRUE(scene.driver.WaitUntil([&] { return scene.Shown("GameCompletedDialog"); }, 4.0F));
+    scene.driver.Advance(0.3F);
+    ASSERT_TRUE(scene.Click("GameCompletedDialog/PlayNextLevel"));
+    EXPECT_EQ(loop.Seed(), 6);
+    EXPECT_EQ(loop.NumberOfTiles(), 72);
+
+    scene.runner.RunFrames(2);
+    ASSERT_NE(loop.UseCase(), nullptr);
+    EXPECT_FALSE(loop.UseCase()->Tanzor().IsCompleted()) << "a fresh game";
+    const auto next = PerlinNoiseConfigurationGenerator().Configuration(6, 72, 8, 5);
+    EXPECT_EQ(loop.UseCase()->Tanzor().CurrentArrangement().Mapping().size(), static_cast<std::size_t>(next.Size()));
+    EXPECT_EQ(scene.presenter->TileCount(), static_cast<std::size_t>(next.Size()));
+    EXPECT_EQ(scene.DrawingOrder().size(), static_cast<std::size_t>(next.Size())) << "only the new board's pictures";
+}
+
+} // namespace

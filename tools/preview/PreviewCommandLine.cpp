@@ -38,6 +38,10 @@ std::optional<PreviewCommandLine> PreviewCommandLine::Parse(const std::vector<st
             line.help = true;
             return line;
         }
+        if (option == "--play") {
+            line.play = true;
+            continue;
+        }
         if (n + 1 >= arguments.size()) {
             error = (option.starts_with("--") ? option + " needs a value" : "unknown option " + UntrustedText::Quote(option));
             return std::nullopt;
@@ -61,6 +65,8 @@ std::optional<PreviewCommandLine> PreviewCommandLine::Parse(const std::vector<st
                 error = "--size needs WIDTHxHEIGHT between 64 and 16384, not " + UntrustedText::Quote(text);
                 return std::nullopt;
             }
+        } else if (option == "--assets") {
+            line.assets = text;
         } else if (option == "--seed") {
             if (!ParseWhole(text, whole)) {
                 error = "--seed needs a whole number, not " + UntrustedText::Quote(text);
@@ -88,6 +94,10 @@ std::string PreviewCommandLine::Usage()
     return "usage: quillory-preview [options]\n"
            "A window on generated layouts: the settings on the left (up/down choose one,\n"
            "left/right change it), the layout as stacked cubes and as flat tiles; drag to scroll.\n"
+           "  --play                 the game loop instead: generated boards to play one after\n"
+           "                         another, each cleared board followed by the next seed with\n"
+           "                         twice the tiles (default seed 1, 36 tiles)\n"
+           "  --assets DIR           the game's pictures (default: the build's app/assets)\n"
            "  --seed N               the first layout's seed (default 1)\n"
            "  --tiles N              its tile count (default 144; not a multiple of 4 gives 32)\n"
            "  --screenshot FILE      run the frames with a fixed 1/60 s step, write the last one\n"

@@ -12,6 +12,10 @@ struct PreviewCommandLine {
     static constexpr long long MaxFrames = 10'000'000;
 
     bool help = false;
+    // The game loop on the game's board instead of the previewer.
+    bool play = false;
+    // The game's assets folder; empty: the build's.
+    std::string assets;
     // Writes the frame after `frames` frames as a PNG and ends.
     std::string screenshot;
     // Ends after this many frames; 0 runs until the window closes.

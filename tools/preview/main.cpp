@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/platform/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
 #include "tools/preview/ConfigurationGenerator.h"
+#include "tools/preview/GameLoopScene.h"
 #include "tools/preview/PreviewCommandLine.h"
 #include "tools/preview/PreviewScene.h"
 
@@ -39,15 +41,28 @@ int Run(const PreviewCommandLine& line)
     settings.title = "Quillory Preview";
     settings.width = line.width;
     settings.height = line.height;
+    // The game loop draws the game's pictures; they go after the world that shows them,
+    // the textures (the backend) after the pictures.
     Engine::SdlBackend backend(settings);
+    Engine::Resources assets(Engine::Resources::ResolveRoot(line.assets.empty() ? QUILLORY_ASSETS_DIR : line.assets));
+    Engine::Resources* previousAssets = Engine::Resources::SetCurrent(&assets);
+    struct Restore {
+        Engine::Resources* previous;
+        ~Restore() { Engine::Resources::SetCurrent(previous); }
+    } restore { previousAssets };
     Engine::World world;
+    world.AddFrameService(assets);
     world.SetBackend(&backend);
-    Engine::GameObject& preview = Engine::Scene::Instantiate(PreviewScene::Template(), world.Root());
-    auto* generator = preview.GetComponent<ConfigurationGenerator>();
-    if (line.seed)
-        generator->SetSeed(*line.seed);
-    if (line.tiles)
-        generator->SetNumberOfTiles(*line.tiles);
+    if (line.play) {
+        Engine::Scene::Instantiate(GameLoopScene::Template(line.seed.value_or(1), line.tiles.value_or(36)), world.Root());
+    } else {
+        Engine::GameObject& preview = Engine::Scene::Instantiate(PreviewScene::Template(), world.Root());
+        auto* generator = preview.GetComponent<ConfigurationGenerator>();
+        if (line.seed)
+            generator->SetSeed(*line.seed);
+        if (line.tiles)
+            generator->SetNumberOfTiles(*line.tiles);
+    }
 
     Engine::SdlRunner runner(world, backend);
     if (!line.screenshot.empty()) {

@@ -21,6 +21,7 @@ void QuilloryGenerator::GenerateGame()
     useCase = std::make_unique<GameplayUseCase>(
         UseCases::Gameplay::API::Data(seed, numberOfTiles, width, height), nullptr, *presenter);
     useCase->Completed() += Bind<&QuilloryGenerator::HandleCompleted>(this);
+    useCase->GameOver() += Bind<&QuilloryGenerator::HandleGameOver>(this);
     useCase->RegisterForEvents();
     presenter->RegisterForEvents();
     // Fitted to its own extent: the boards grow from one to the next.
@@ -32,6 +33,7 @@ void QuilloryGenerator::Release()
     if (useCase == nullptr)
         return;
     useCase->Completed() -= Bind<&QuilloryGenerator::HandleCompleted>(this);
+    useCase->GameOver() -= Bind<&QuilloryGenerator::HandleGameOver>(this);
     useCase->UnregisterForEvents();
     if (presenter != nullptr)
         presenter->UnregisterForEvents();
@@ -43,6 +45,18 @@ void QuilloryGenerator::HandleCompleted(const void* /*sender*/, const ::Base::Ev
     seed += 1;
     numberOfTiles *= 2;
     // The use case is still raising the event: it is replaced on the next frame.
+    PerformAction([this] { GenerateGame(); });
+}
+
+} // namespace Korvanel::Games::Quillory::Tools::Preview
+
+namespace Korvanel::Games::Quillory::Tools::Preview {
+
+void QuilloryGenerator::HandleGameOver(const void* /*sender*/, const UseCases::Gameplay::API::GameOverEventArgs& e)
+{
+    // The board is gone once the player chose; without a new one the window would stay empty.
+    if (e.Option == UseCases::Gameplay::API::GameOverEventArgs::Options::PlayAnotherLevel)
+        seed += 1;
     PerformAction([this] { GenerateGame(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/core/Component.h"
+#include "gameplay/gameplay/GameOverEventArgs.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ namespace Korvanel::Games::Quillory::Tools::Preview {
 
 // Plays generated boards one after another on the scene's board presenter: each completed
 // board leads to the next seed with twice the tiles. The first board comes on the first
-// frame, once the presenter has found its surface.
+// frame, once the presenter has found its surface. A lost board is played again, or the
+// next seed with as many tiles, as the player chooses.
 class QuilloryGenerator : public Engine::Component {
 public:
     using GameplayUseCase = UseCases::Gameplay::Impl::GameplayUseCase;
@@ -51,6 +53,7 @@ protected:
 private:
     void Release();
     void HandleCompleted(const void* sender, const ::Base::EventArgs& e);
+    void HandleGameOver(const void* sender, const UseCases::Gameplay::API::GameOverEventArgs& e);
 
     std::int32_t seed = 1;
     std::int32_t numberOfTiles = 36;

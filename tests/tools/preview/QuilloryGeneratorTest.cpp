@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 using namespace Quillory::Testing;
 using Korvanel::Games::Quillory::Model::PerlinNoiseConfigurationGenerator;
 using Korvanel::Games::Quillory::Tools::Preview::QuilloryGenerator;
@@ -49,6 +53,41 @@ TEST(QuilloryGeneratorTest, ACompletedGameLeadsToTheNextSeedWithTwiceTheTiles)
     EXPECT_EQ(loop.UseCase()->Tanzor().CurrentArrangement().Mapping().size(), static_cast<std::size_t>(next.Size()));
     EXPECT_EQ(scene.presenter->TileCount(), static_cast<std::size_t>(next.Size()));
     EXPECT_EQ(scene.DrawingOrder().size(), static_cast<std::size_t>(next.Size())) << "only the new board's pictures";
+}
+
+TEST(QuilloryGeneratorTest, ALostGameIsPlayedAgainOrFollowedByTheNextSeedWithAsManyTiles)
+{
+    using Options = Korvanel::Games::Quillory::UseCases::Gameplay::API::GameOverEventArgs::Options;
+    for (const Options option : { Options::PlayAgain, Options::PlayAnotherLevel }) {
+        BoardScene scene;
+        auto& loop = scene.runner.GetWorld().CreateObject("GameLoop").AddComponent<QuilloryGenerator>();
+        loop.SetSeed(5);
+        loop.SetNumberOfTiles(36);
+        loop.SetWidth(6);
+        loop.SetHeight(4);
+        scene.runner.RunFrames(1);
+        ASSERT_NE(loop.UseCase(), nullptr);
+        std::optional<std::vector<PairMove>> line;
+        for (int attempt = 0; attempt < 50 && !line; ++attempt) {
+            line = FindDeadEnd(loop.UseCase()->Tanzor().CurrentArrangement());
+            if (!line)
+                loop.GenerateGame();
+        }
+        ASSERT_TRUE(line.has_value());
+        for (const auto& [p1, p2] : *line) {
+            ASSERT_TRUE(scene.Tap(p1));
+            ASSERT_TRUE(scene.Tap(p2));
+        }
+        ASSERT_TRUE(scene.driver.WaitUntil([&] { return scene.Shown("GameOverDialog"); }, 5.0F));
+        scene.driver.Advance(0.3F);
+        ASSERT_TRUE(scene.Click(option == Options::PlayAgain ? "GameOverDialog/PlayAgain" : "GameOverDialog/PlayAnotherLevel"));
+        scene.runner.RunFrames(2);
+        EXPECT_EQ(loop.Seed(), option == Options::PlayAgain ? 5 : 6);
+        EXPECT_EQ(loop.NumberOfTiles(), 36);
+        const auto next = PerlinNoiseConfigurationGenerator().Configuration(loop.Seed(), 36, 6, 4);
+        EXPECT_EQ(scene.presenter->TileCount(), static_cast<std::size_t>(next.Size()));
+        EXPECT_FALSE(loop.UseCase()->Tanzor().IsOver());
+    }
 }
 
 } // namespace

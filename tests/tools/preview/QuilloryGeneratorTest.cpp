@@ -18,6 +18,19 @@ using Korvanel::Games::Quillory::Tools::Preview::QuilloryGenerator;
 
 namespace {
 
+// Takes the pair through the session, as a tap on each picture would: where a picture lies
+// under a higher one's edge, a tap on its centre lands on the other.
+void Take(QuilloryGenerator& loop, const PairMove& pair)
+{
+    auto& session = loop.UseCase()->Tanzor();
+    for (const auto& p : { pair.first, pair.second }) {
+        const auto* tile = session.CurrentArrangement().Mapping().find(p);
+        ASSERT_NE(tile, nullptr) << p.ToString();
+        const auto picked = *tile;
+        session.Select(picked);
+    }
+}
+
 TEST(QuilloryGeneratorTest, ACompletedGameLeadsToTheNextSeedWithTwiceTheTiles)
 {
     BoardScene scene;
@@ -30,16 +43,17 @@ TEST(QuilloryGeneratorTest, ACompletedGameLeadsToTheNextSeedWithTwiceTheTiles)
     ASSERT_NE(loop.UseCase(), nullptr) << "the first board comes on the first frame";
     EXPECT_EQ(loop.Presenter(), scene.presenter);
     // The deal is the arrangement's own; a board dealt whole is cleared in its dealt order.
-    for (int attempt = 0; attempt < 50 && !loop.UseCase()->Tanzor().CurrentArrangement().WasDealtComplete(); ++attempt)
+    // The last board's pictures leave when the frame ends.
+    for (int attempt = 0; attempt < 50 && !loop.UseCase()->Tanzor().CurrentArrangement().WasDealtComplete(); ++attempt) {
         loop.GenerateGame();
+        scene.runner.RunFrames(1);
+    }
     ASSERT_TRUE(loop.UseCase()->Tanzor().CurrentArrangement().WasDealtComplete());
     EXPECT_EQ(loop.Seed(), 5);
     EXPECT_EQ(scene.presenter->TileCount(), 36U);
 
-    for (const auto& [p1, p2] : DealtOrder(loop.UseCase()->Tanzor().CurrentArrangement())) {
-        ASSERT_TRUE(scene.Tap(p1)) << p1.ToString();
-        ASSERT_TRUE(scene.Tap(p2)) << p2.ToString();
-    }
+    for (const PairMove& pair : DealtOrder(loop.UseCase()->Tanzor().CurrentArrangement()))
+        Take(loop, pair);
     ASSERT_TRUE(scene.driver.WaitUntil([&] { return scene.Shown("GameCompletedDialog"); }, 4.0F));
     scene.driver.Advance(0.3F);
     ASSERT_TRUE(scene.Click("GameCompletedDialog/PlayNextLevel"));
@@ -70,14 +84,14 @@ TEST(QuilloryGeneratorTest, ALostGameIsPlayedAgainOrFollowedByTheNextSeedWithAsM
         std::optional<std::vector<PairMove>> line;
         for (int attempt = 0; attempt < 50 && !line; ++attempt) {
             line = FindDeadEnd(loop.UseCase()->Tanzor().CurrentArrangement());
-            if (!line)
+            if (!line) {
                 loop.GenerateGame();
+                scene.runner.RunFrames(1);
+            }
         }
         ASSERT_TRUE(line.has_value());
-        for (const auto& [p1, p2] : *line) {
-            ASSERT_TRUE(scene.Tap(p1));
-            ASSERT_TRUE(scene.Tap(p2));
-        }
+        for (const PairMove& pair : *line)
+            Take(loop, pair);
         ASSERT_TRUE(scene.driver.WaitUntil([&] { return scene.Shown("GameOverDialog"); }, 5.0F));
         scene.driver.Advance(0.3F);
         ASSERT_TRUE(scene.Click(option == Options::PlayAgain ? "GameOverDialog/PlayAgain" : "GameOverDialog/PlayAnotherLevel"));

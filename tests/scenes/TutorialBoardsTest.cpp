@@ -27,14 +27,16 @@ struct Board {
     const char* name;
     std::function<TileMapping()> make;
     std::size_t tiles;
+    // How many different orders of matches clear it: the boards are that tight.
+    std::uint64_t orders;
 };
 
 const std::vector<Board>& Boards()
 {
     static const std::vector<Board> boards {
-        { "SameTiles", &MappingFactory::SameTiles, 6 },
-        { "ExtraLayers", &MappingFactory::ExtraLayers, 12 },
-        { "SlightlyHard", &MappingFactory::SlightlyHard, 18 },
+        { "SameTiles", &MappingFactory::SameTiles, 6, 1 },
+        { "ExtraLayers", &MappingFactory::ExtraLayers, 12, 2 },
+        { "SlightlyHard", &MappingFactory::SlightlyHard, 18, 6 },
     };
     return boards;
 }
@@ -163,7 +165,7 @@ TEST(TutorialBoardsTest, EveryLegalOrderOfMatchesClearsEachBoard)
         for (const auto& [position, tile] : arrangement.Mapping())
             order.push_back(position);
         Explorer explorer(order);
-        EXPECT_GT(explorer.Orders(arrangement), 0U);
+        EXPECT_EQ(explorer.Orders(arrangement), board.orders);
         EXPECT_TRUE(explorer.blocked.empty()) << "a board with " << explorer.blocked.front() << " tiles left is blocked";
     }
 }

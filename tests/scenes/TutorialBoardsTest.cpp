@@ -108,12 +108,13 @@ TEST(TutorialBoardsTest, EveryFaceIsTheTileSetsFaceOfItsNameAndComesInOnePair)
         const TileMapping mapping = board.make();
         ASSERT_EQ(mapping.size(), board.tiles);
         std::unordered_map<std::string, int> counts;
-        for (const auto& [position, tile] : mapping) {
-            ++counts[tile->Type().Name()];
-            const auto face = std::find_if(all.begin(), all.end(), [&](const auto& t) { return t.Name() == tile->Type().Name(); });
-            ASSERT_NE(face, all.end()) << tile->Type().Name();
-            EXPECT_EQ(face->GroupId(), tile->Type().GroupId()) << tile->Type().Name();
-            EXPECT_EQ(face->SubtileId(), tile->Type().SubtileId()) << tile->Type().Name();
+        for (const auto& entry : mapping) {
+            const auto& type = entry.second->Type();
+            ++counts[type.Name()];
+            const auto face = std::find_if(all.begin(), all.end(), [&](const auto& t) { return t.Name() == type.Name(); });
+            ASSERT_NE(face, all.end()) << type.Name();
+            EXPECT_EQ(face->GroupId(), type.GroupId()) << type.Name();
+            EXPECT_EQ(face->SubtileId(), type.SubtileId()) << type.Name();
         }
         for (const auto& [name, count] : counts)
             EXPECT_EQ(count, 2) << name;

@@ -152,3 +152,24 @@ TEST_F(TutorialUseCaseTest, ACompletedTutorialMakesNoStepsAndEndsAtOnce)
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(Reports().empty());
 }
+
+TEST_F(TutorialUseCaseTest, TheCurrentStepListensOnlyWhileTheScreenIsEnabled)
+{
+    auto tutorial = Make();
+    tutorial->RegisterForEvents();
+    tutorial->Start();
+    tutorial->UnregisterForEvents();
+    steps[0]->Finish();
+    EXPECT_EQ(tutorial->CurrentStep()->ID(), "1");
+
+    tutorial->RegisterForEvents();
+    tutorial->RegisterForEvents();
+    steps[0]->Finish();
+    EXPECT_EQ(tutorial->CurrentStep()->ID(), "2");
+    tutorial->UnregisterForEvents();
+    // Gone after the screen let go: the step is not touched again.
+    tutorial.reset();
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "register 1", "start 1", "unregister 1", "register 1", "unregister 1",
+            "register 2", "start 2", "unregister 2" }));
+}

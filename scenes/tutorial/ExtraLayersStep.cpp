@@ -1,6 +1,6 @@
 #include "scenes/tutorial/ExtraLayersStep.h"
 
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 #include "scenes/tutorial/MappingFactory.h"
 
 namespace Korvanel::Games::Quillory::UseCases::Tutorial::Impl {

@@ -1,7 +1,7 @@
 #include "scenes/tutorial/StepBase.h"
 
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
-#include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 
 namespace Korvanel::Games::Quillory::UseCases::Tutorial::Impl {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
-#include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 #include "scenes/tutorial/TutorialUseCase.h"
 
 namespace Korvanel::Games::Quillory::Scenes {

@@ -2,7 +2,7 @@
 
 #include "common/analytics/IAnalytics.h"
 #include "common/utils/PreferencesHelper.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/tutorial/ExtraLayersStep.h"
 #include "scenes/tutorial/SameTilesStep.h"
 #include "scenes/tutorial/SlightlyHardStep.h"

@@ -1,7 +1,7 @@
 // The tutorial's flow over its steps: one step at a time, the reports in order, and the
 // completion stored only when the last step ends.
 
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/tutorial/TutorialUseCase.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"

@@ -4,7 +4,7 @@
 #include "common/interapp/LikeButtonHelper.h"
 #include "gameplay/themes/ThemeGateway.h"
 #include "gameplay/themes/ThemePictures.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 
 namespace Quillory::Testing {
 

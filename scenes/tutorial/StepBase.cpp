@@ -1,9 +1,12 @@
 #include "scenes/tutorial/StepBase.h"
 
+#include "gameplay/autohint/AutoHintIntervalsInSecondsFactory.h"
 #include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 #include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 
 namespace Korvanel::Games::Quillory::UseCases::Tutorial::Impl {
+
+using AutoHint::Impl::AutoHintIntervalsInSecondsFactory;
 
 StepBase::StepBase(Banner& bnc, Alert& anc, Model::TileMapping m, int gameplayWidth, int gameplayHeight,
     Gameplay::API::IGameplayUseCaseOutputPort& p)
@@ -13,12 +16,16 @@ StepBase::StepBase(Banner& bnc, Alert& anc, Model::TileMapping m, int gameplayWi
           Model::Arrangement(std::move(m)), gameplayWidth, gameplayHeight, p))
     , lifetime(std::make_shared<StepBase*>(this))
 {
+    autoHintUseCase = std::make_unique<AutoHint::Impl::AutoHintUseCase>(
+        AutoHintIntervalsInSecondsFactory::MakeAutoHintIntervalsInSeconds(false), &gameplayUseCase->Tanzor(),
+        nullptr);
 }
 
 StepBase::~StepBase() = default;
 
 void StepBase::RegisterForEvents()
 {
+    autoHintUseCase->RegisterForEvents();
     gameplayUseCase->RegisterForEvents();
     gameplayUseCase->Completed() += Base::Bind<&StepBase::HandleGameplayCompleted>(this);
     gameplayUseCase->Matched() += Base::Bind<&StepBase::HandleTilesMatched>(this);
@@ -29,16 +36,19 @@ void StepBase::UnregisterForEvents()
     gameplayUseCase->Matched() -= Base::Bind<&StepBase::HandleTilesMatched>(this);
     gameplayUseCase->Completed() -= Base::Bind<&StepBase::HandleGameplayCompleted>(this);
     gameplayUseCase->UnregisterForEvents();
+    autoHintUseCase->UnregisterForEvents();
 }
 
 void StepBase::Start()
 {
     gameplayUseCase->Start(false);
+    autoHintUseCase->Start();
 }
 
 void StepBase::HandleGameplayCompleted(const void*, const Base::EventArgs&)
 {
     HideBanner();
+    autoHintUseCase->Stop();
 }
 
 void StepBase::HandleTilesMatched(const void*, const Base::EventArgs&)

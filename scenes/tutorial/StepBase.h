@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "gameplay/autohint/AutoHintUseCase.h"
 #include "gameplay/gameplay/GameplayUseCase.h"
 #include "gameplay/gameplay/IGameplayUseCaseOutputPort.h"
 #include "model/Arrangement.h"
@@ -17,9 +18,9 @@ class UINotificationCenterBannerPresenter;
 
 namespace Korvanel::Games::Quillory::UseCases::Tutorial::Impl {
 
-// One tutorial board: a fixed board played by the regular game, instructions in the banner
-// as the matches go, and a short alert when the board is cleared. The step is over once
-// that alert has gone.
+// One tutorial board: a fixed board played by the regular game with automatic hints on
+// the tutorial's quick intervals, instructions in the banner as the matches go, and a short
+// alert when the board is cleared. The step is over once that alert has gone.
 class StepBase : public API::IStep {
 public:
     using Banner = NotificationCenter::Impl::UINotificationCenterBannerPresenter;
@@ -32,8 +33,8 @@ public:
     Base::Event<Base::EventArgs>& Completed() override { return completed; }
     void RegisterForEvents() override;
     void UnregisterForEvents() override;
-    // Draws the board within its limits (not zoomed); the steps then show their opening
-    // banner.
+    // Draws the board within its limits (not zoomed) and starts the hints; the steps then
+    // show their opening banner.
     void Start() override;
 
     [[nodiscard]] int MatchesCount() const { return matchesCount; }
@@ -45,7 +46,7 @@ protected:
     StepBase(Banner& bnc, Alert& anc, Model::TileMapping m, int gameplayWidth, int gameplayHeight,
         Gameplay::API::IGameplayUseCaseOutputPort& p);
 
-    // Hides the banner; the steps then show their alert with
+    // Hides the banner and stops the hints; the steps then show their alert with
     // CompleteWhenAlertHidden as its completion.
     virtual void HandleGameplayCompleted(const void* sender, const Base::EventArgs& e);
     // Counts the match; the steps then compare the new count with their thresholds.
@@ -73,6 +74,7 @@ private:
     // as soon as it shows.
     int bannerHides = 0;
     std::unique_ptr<Gameplay::Impl::GameplayUseCase> gameplayUseCase;
+    std::unique_ptr<AutoHint::Impl::AutoHintUseCase> autoHintUseCase;
     Base::Event<Base::EventArgs> completed;
     std::shared_ptr<StepBase*> lifetime;
 };

@@ -1,7 +1,7 @@
 // The tutorial screen in the platform scene, played as a first-time player plays it: every
 // board cleared by taps on its tiles through the test driver, each step's banners at their
-// match counts, each closing alert, the completion stored only at the very end, and the way
-// on to the main menu.
+// match counts, each closing alert, the automatic hints, the completion stored only at the
+// very end, and the way on to the main menu.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +9,7 @@
 #include "engine/headless/TestDriver.h"
 #include "engine/platform/Resources.h"
 #include "gameplay/themes/ThemeGateway.h"
+#include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "layouts/platform/PlatformSceneLayout.h"
 #include "layouts/tutorial/TutorialLayout.h"
 #include "model/Arrangement.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -33,6 +35,7 @@ using Layouts::PlatformSceneLayout;
 using Layouts::TutorialLayout;
 using Model::Arrangement;
 using Model::Position;
+using UseCases::Gameplay::ScreenUI::Impl::UIGameplayUseCasePresenter;
 using UseCases::NotificationCenter::Impl::UINotificationCenterAlertPresenter;
 using UseCases::NotificationCenter::Impl::UINotificationCenterBannerPresenter;
 using UseCases::Tutorial::Impl::MappingFactory;
@@ -283,4 +286,17 @@ TEST_F(TutorialPlayTest, BoardsClearedFasterThanTheBannersMoveLeaveNoInstruction
     driver.Advance(1.0F);
     EXPECT_EQ(BannerTitle(), "");
     EXPECT_EQ(banners->QueuedCount(), 0U);
+}
+
+TEST_F(TutorialPlayTest, AnIdlePlayerIsShownAPairAfterTheTutorialsFirstInterval)
+{
+    Launch();
+    auto* presenter = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
+    ASSERT_NE(presenter, nullptr);
+    driver.Advance(4.0F);
+    EXPECT_EQ(presenter->CurrentHint(), nullptr);
+    // The tutorial's intervals start at 5 seconds; the only free pair is the two ends.
+    ASSERT_TRUE(driver.WaitUntil([presenter] { return presenter->CurrentHint() != nullptr; }, 3.0F));
+    const auto& hint = *presenter->CurrentHint();
+    EXPECT_EQ(std::minmax(hint.P1().i, hint.P2().i), std::minmax(0, 10));
 }

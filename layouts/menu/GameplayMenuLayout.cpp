@@ -20,7 +20,7 @@ constexpr float Padding = 12.0F;
 constexpr float Gap = 6.0F;
 constexpr float GroupGap = 18.0F;
 constexpr float PanelLift = 12.0F;
-constexpr int Rows = 8;
+constexpr int Rows = 9;
 constexpr float PanelHeight
     = 2.0F * Padding + Rows * GameplayMenuLayout::RowHeight + (Rows - 3) * Gap + 2.0F * GroupGap;
 
@@ -106,6 +106,9 @@ Template GameplayMenuLayout::Template()
         sounds.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtSoundEffectsClicked>(&presenter));
         Row hints = AddRow(panel, "BtAutoHint", "Label", next(), SwitchColor, Style::PanelTextColor);
         hints.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtAutoHintClicked>(&presenter));
+        Row deadEnd = AddRow(panel, "BtDeadEndWarning", "Label", next(), SwitchColor, Style::PanelTextColor);
+        deadEnd.button.OnClick().AddListener(
+            ::Base::Bind<&UIGameplayMenuPresenter::HandleBtDeadEndWarningClicked>(&presenter));
 
         Row ulmira = AddRow(panel, "Bt1", "Label", next(GroupGap - Gap), Style::AccentColor, Style::AccentTextColor);
         ulmira.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBt1Clicked>(&presenter));
@@ -132,6 +135,7 @@ Template GameplayMenuLayout::Template()
         presenter.SetBt1(&ulmira.label);
         presenter.SetBt2(&solitaire.label);
         presenter.SetBtAutoHint(&hints.label);
+        presenter.SetBtDeadEndWarning(&deadEnd.label);
         presenter.SetBackgroundMusicText(&music.label);
         presenter.SetSoundEffectsText(&sounds.label);
         presenter.SetBtBackgroundMusic(&music.button);

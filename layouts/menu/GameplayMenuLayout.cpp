@@ -17,7 +17,7 @@ using namespace Engine;
 namespace {
 
 constexpr float Padding = 12.0F;
-constexpr float Gap = 6.0F;
+constexpr float Gap = 5.0F;
 constexpr float GroupGap = 18.0F;
 constexpr float PanelLift = 12.0F;
 constexpr int Rows = 9;

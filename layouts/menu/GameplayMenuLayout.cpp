@@ -21,6 +21,7 @@ constexpr float Gap = 5.0F;
 constexpr float GroupGap = 18.0F;
 constexpr float PanelLift = 12.0F;
 constexpr int Rows = 9;
+constexpr float DeadEndLabelSize = 17.0F;
 constexpr float PanelHeight
     = 2.0F * Padding + Rows * GameplayMenuLayout::RowHeight + (Rows - 3) * Gap + 2.0F * GroupGap;
 
@@ -107,6 +108,8 @@ Template GameplayMenuLayout::Template()
         Row hints = AddRow(panel, "BtAutoHint", "Label", next(), SwitchColor, Style::PanelTextColor);
         hints.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtAutoHintClicked>(&presenter));
         Row deadEnd = AddRow(panel, "BtDeadEndWarning", "Label", next(), SwitchColor, Style::PanelTextColor);
+        // The longest label of the panel: smaller, so that its two lines fit the row.
+        deadEnd.label.SetFontSize(DeadEndLabelSize);
         deadEnd.button.OnClick().AddListener(
             ::Base::Bind<&UIGameplayMenuPresenter::HandleBtDeadEndWarningClicked>(&presenter));
 

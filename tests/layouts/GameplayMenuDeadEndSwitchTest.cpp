@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/TestDriver.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/deadend/IDeadEndWarningUseCaseInputPort.h"
 #include "gameplay/menu/UIGameplayMenuPresenter.h"
@@ -64,6 +66,12 @@ TEST(GameplayMenuDeadEndSwitch, ShowsWhereTheSwitchStandsAndFlipsIt)
     ASSERT_TRUE(driver.Click(driver.Get(root, "Panel/BtDeadEndWarning")));
     EXPECT_TRUE(warning.Enabled());
     EXPECT_EQ(driver.ReadText(root, "Panel/BtDeadEndWarning"), "Warn me when the board can no longer be cleared On");
+
+    // The long label fits its row, on two lines of a smaller size.
+    GameObject& label = driver.Get(root, "Panel/BtDeadEndWarning/Label");
+    const TextMetrics drawn = TextLayout::Current().Measure(*label.GetComponent<Text>());
+    EXPECT_LE(drawn.height, label.Transform().WorldRect().Size().y);
+    EXPECT_LE(drawn.width, label.Transform().WorldRect().Size().x);
 
     presenter->SetDeadEndWarningUseCase(nullptr);
     EXPECT_FALSE(warning.PropertyChanged().HasHandlers());

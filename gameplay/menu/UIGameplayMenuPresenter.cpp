@@ -10,6 +10,7 @@
 #include "engine/ui/Tweener.h"
 #include "gameplay/audio/IAudioUseCaseInputPort.h"
 #include "gameplay/autohint/IAutoHintUseCaseInputPort.h"
+#include "gameplay/deadend/IDeadEndWarningUseCaseInputPort.h"
 #include "gameplay/themes/Theme.h"
 
 #include <string>
@@ -58,6 +59,7 @@ void UIGameplayMenuPresenter::OnDestroy()
 {
     SetAutoHintUseCase(nullptr);
     SetAudioUseCase(nullptr);
+    SetDeadEndWarningUseCase(nullptr);
     if (listensToPanel) {
         if (Engine::Tweener* tweener = PanelTweener())
             tweener->Finished() -= ::Base::Bind<&UIGameplayMenuPresenter::HandlePanelTweenFinished>(this);
@@ -83,6 +85,18 @@ void UIGameplayMenuPresenter::SetAudioUseCase(UseCases::Audio::API::IAudioUseCas
     if (audioUseCase != nullptr)
         audioUseCase->PropertyChanged() += ::Base::Bind<&UIGameplayMenuPresenter::HandleAudioPropertyChanged>(this);
     RefreshAudioLabels();
+}
+
+void UIGameplayMenuPresenter::SetDeadEndWarningUseCase(UseCases::DeadEnd::API::IDeadEndWarningUseCaseInputPort* useCase)
+{
+    if (deadEndWarningUseCase != nullptr)
+        deadEndWarningUseCase->PropertyChanged()
+            -= ::Base::Bind<&UIGameplayMenuPresenter::HandleDeadEndWarningPropertyChanged>(this);
+    deadEndWarningUseCase = useCase;
+    if (deadEndWarningUseCase != nullptr)
+        deadEndWarningUseCase->PropertyChanged()
+            += ::Base::Bind<&UIGameplayMenuPresenter::HandleDeadEndWarningPropertyChanged>(this);
+    RefreshDeadEndWarningLabel();
 }
 
 void UIGameplayMenuPresenter::HandleTheme(const UseCases::Gameplay::ScreenUI::Impl::Theme& t)
@@ -127,6 +141,12 @@ void UIGameplayMenuPresenter::HandleBtAutoHintClicked()
 {
     if (autoHintUseCase != nullptr)
         autoHintUseCase->SetEnabled(!autoHintUseCase->Enabled());
+}
+
+void UIGameplayMenuPresenter::HandleBtDeadEndWarningClicked()
+{
+    if (deadEndWarningUseCase != nullptr)
+        deadEndWarningUseCase->SetEnabled(!deadEndWarningUseCase->Enabled());
 }
 
 void UIGameplayMenuPresenter::HandleBtBackgroundMusicClicked()
@@ -212,6 +232,18 @@ void UIGameplayMenuPresenter::RefreshAudioLabels()
         return;
     SetText(backgroundMusicText, Switch("Music ", audioUseCase->BackgroundMusicEnabled()));
     SetText(soundEffectsText, Switch("Sounds ", audioUseCase->SoundEffectsEnabled()));
+}
+
+void UIGameplayMenuPresenter::RefreshDeadEndWarningLabel()
+{
+    if (deadEndWarningUseCase != nullptr)
+        SetText(btDeadEndWarning,
+            Switch("Warn me when the board can no longer be cleared ", deadEndWarningUseCase->Enabled()));
+}
+
+void UIGameplayMenuPresenter::HandleDeadEndWarningPropertyChanged(const void*, const ::Base::PropertyChangedEventArgs&)
+{
+    RefreshDeadEndWarningLabel();
 }
 
 void UIGameplayMenuPresenter::HandleAutoHintPropertyChanged(const void*, const ::Base::PropertyChangedEventArgs&)

@@ -17,13 +17,16 @@ class IAudioUseCaseInputPort;
 namespace Korvanel::Games::Quillory::UseCases::AutoHint::API {
 class IAutoHintUseCaseInputPort;
 }
+namespace Korvanel::Games::Quillory::UseCases::DeadEnd::API {
+class IDeadEndWarningUseCaseInputPort;
+}
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 struct Theme;
 }
 
 namespace Korvanel::Games::Quillory {
 
-// The in-game menu: the music, sounds and hints switches, two apps of the maker to try,
+// The in-game menu: the music, sounds, hints and dead-end warning switches, two apps of the maker to try,
 // and the links to the community, feedback and the maker's page.
 //
 // The switches belong to the use cases the gameplay screen hands over (none while it does
@@ -43,6 +46,7 @@ public:
     // The use cases whose switches the menu shows and flips; none allowed.
     void SetAutoHintUseCase(UseCases::AutoHint::API::IAutoHintUseCaseInputPort* useCase);
     void SetAudioUseCase(UseCases::Audio::API::IAudioUseCaseInputPort* useCase);
+    void SetDeadEndWarningUseCase(UseCases::DeadEnd::API::IDeadEndWarningUseCaseInputPort* useCase);
     // Only a theme with sounds lets the player switch its music and sounds.
     void HandleTheme(const UseCases::Gameplay::ScreenUI::Impl::Theme& t);
 
@@ -52,6 +56,7 @@ public:
     void HandleBtSendFeedbackClicked();
     void HandleBtKorvanelGamesClicked();
     void HandleBtAutoHintClicked();
+    void HandleBtDeadEndWarningClicked();
     void HandleBtBackgroundMusicClicked();
     void HandleBtSoundEffectsClicked();
     // The menu's own button opens and closes it; a press beside the open panel closes it.
@@ -66,6 +71,7 @@ public:
     void SetBt1(Engine::Text* value) { bt1 = value; }
     void SetBt2(Engine::Text* value) { bt2 = value; }
     void SetBtAutoHint(Engine::Text* value) { btAutoHint = value; }
+    void SetBtDeadEndWarning(Engine::Text* value) { btDeadEndWarning = value; }
     void SetBackgroundMusicText(Engine::Text* value) { backgroundMusicText = value; }
     void SetSoundEffectsText(Engine::Text* value) { soundEffectsText = value; }
     void SetBtBackgroundMusic(Engine::Button* value) { btBackgroundMusic = value; }
@@ -83,6 +89,8 @@ protected:
 private:
     void RefreshAutoHintLabel();
     void RefreshAudioLabels();
+    void RefreshDeadEndWarningLabel();
+    void HandleDeadEndWarningPropertyChanged(const void* sender, const ::Base::PropertyChangedEventArgs& e);
     void HandleAutoHintPropertyChanged(const void* sender, const ::Base::PropertyChangedEventArgs& e);
     void HandleAudioPropertyChanged(const void* sender, const ::Base::PropertyChangedEventArgs& e);
     void HandlePanelTweenFinished(const void* sender, const Engine::TweenFinishedEventArgs& e);
@@ -90,9 +98,11 @@ private:
 
     UseCases::AutoHint::API::IAutoHintUseCaseInputPort* autoHintUseCase = nullptr;
     UseCases::Audio::API::IAudioUseCaseInputPort* audioUseCase = nullptr;
+    UseCases::DeadEnd::API::IDeadEndWarningUseCaseInputPort* deadEndWarningUseCase = nullptr;
     Engine::Text* bt1 = nullptr;
     Engine::Text* bt2 = nullptr;
     Engine::Text* btAutoHint = nullptr;
+    Engine::Text* btDeadEndWarning = nullptr;
     Engine::Text* backgroundMusicText = nullptr;
     Engine::Text* soundEffectsText = nullptr;
     Engine::Button* btBackgroundMusic = nullptr;

@@ -17,10 +17,11 @@ using namespace Engine;
 namespace {
 
 constexpr float Padding = 12.0F;
-constexpr float Gap = 6.0F;
+constexpr float Gap = 5.0F;
 constexpr float GroupGap = 18.0F;
 constexpr float PanelLift = 12.0F;
-constexpr int Rows = 8;
+constexpr int Rows = 9;
+constexpr float DeadEndLabelSize = 17.0F;
 constexpr float PanelHeight
     = 2.0F * Padding + Rows * GameplayMenuLayout::RowHeight + (Rows - 3) * Gap + 2.0F * GroupGap;
 
@@ -106,6 +107,11 @@ Template GameplayMenuLayout::Template()
         sounds.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtSoundEffectsClicked>(&presenter));
         Row hints = AddRow(panel, "BtAutoHint", "Label", next(), SwitchColor, Style::PanelTextColor);
         hints.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtAutoHintClicked>(&presenter));
+        Row deadEnd = AddRow(panel, "BtDeadEndWarning", "Label", next(), SwitchColor, Style::PanelTextColor);
+        // The longest label of the panel: smaller, so that its two lines fit the row.
+        deadEnd.label.SetFontSize(DeadEndLabelSize);
+        deadEnd.button.OnClick().AddListener(
+            ::Base::Bind<&UIGameplayMenuPresenter::HandleBtDeadEndWarningClicked>(&presenter));
 
         Row ulmira = AddRow(panel, "Bt1", "Label", next(GroupGap - Gap), Style::AccentColor, Style::AccentTextColor);
         ulmira.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBt1Clicked>(&presenter));
@@ -132,6 +138,7 @@ Template GameplayMenuLayout::Template()
         presenter.SetBt1(&ulmira.label);
         presenter.SetBt2(&solitaire.label);
         presenter.SetBtAutoHint(&hints.label);
+        presenter.SetBtDeadEndWarning(&deadEnd.label);
         presenter.SetBackgroundMusicText(&music.label);
         presenter.SetSoundEffectsText(&sounds.label);
         presenter.SetBtBackgroundMusic(&music.button);

@@ -285,6 +285,6 @@ TEST(GameplayMenu, SitsInTheLowerLeftWithRoomyTargetsOnBothShapes)
                 visit(object.Child(i));
         };
         visit(*menu.root);
-        EXPECT_EQ(buttons, 9);
+        EXPECT_EQ(buttons, 10);
     }
 }

@@ -144,11 +144,11 @@ TEST_F(GameplayMenuScreenshotTest, ClosedAndOpenOverAThemeWithAndWithoutSoundsAt
             // the theme has no sounds.
             int lightestHints = 0;
             int lightestMusic = 0;
-            const float panelTop = 100.0F + 538.0F;
+            const float panelTop = 100.0F + 594.0F;
             for (float x = 50.0F; x < 200.0F; x += 1.0F) {
                 for (float dy = 20.0F; dy < 40.0F; dy += 1.0F) {
                     lightestMusic = std::max(lightestMusic, at(*shots.open, x, panelTop - 12.0F - dy).Luma());
-                    lightestHints = std::max(lightestHints, at(*shots.open, x, panelTop - 12.0F - 2 * 62.0F - dy).Luma());
+                    lightestHints = std::max(lightestHints, at(*shots.open, x, panelTop - 12.0F - 2 * 61.0F - dy).Luma());
                 }
             }
             EXPECT_GT(lightestHints, 200) << name;

@@ -3,6 +3,7 @@
 #include "common/device/DeviceHelper.h"
 #include "common/interapp/LikeButtonHelper.h"
 #include "scenes/context/QuilloryContext.h"
+#include "scenes/mainmenu/MainMenuScene.h"
 
 namespace Quillory::Testing {
 
@@ -13,6 +14,7 @@ public:
     static void DeviceHelper() { Korvanel::Common::Device::DeviceHelper::ResetCaches(); }
     static void LikeButtonHelper() { Korvanel::Common::InterApp::LikeButtonHelper::ResetTurn(); }
     static void QuilloryContext() { Korvanel::Games::Quillory::Context::QuilloryContext::Reset(); }
+    static void MainMenuScene() { Korvanel::Games::Quillory::Scenes::MainMenuScene::Reset(); }
 };
 
 } // namespace Quillory::Testing

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweener.h"
+#include "layouts/kit/PictureLoader.h"
 #include "layouts/notifications/NoticeLayout.h"
 
 #include <array>
@@ -125,12 +126,11 @@ void MakeButton(GameObject& panel, const std::string& name, const std::string& t
 
 void BuildBoard(GameObject& root, const DemoScene::Theme& theme, std::array<PicturePtr, Faces>& faces)
 {
-    // 18 by 8 tiles in six faces and six tints, left of the panel. With a theme's full tile
-    // set, six of its faces (a dragon, each suit, a wind, a flower) replace the drawn ones.
-    constexpr std::array<std::size_t, Faces> ThemeFaces { 0, 14, 5, 30, 24, 38 };
-    const bool themed = theme.tileSet.size() == 42;
+    // 18 by 8 tiles in six faces and six tints, left of the panel. With a theme, six of its
+    // faces (a dragon, each suit, a wind, a flower) replace the drawn ones.
+    const bool themed = theme.faces.size() == Faces;
     for (int f = 0; f < Faces; ++f)
-        faces[static_cast<std::size_t>(f)] = themed ? theme.tileSet[ThemeFaces[static_cast<std::size_t>(f)]] : MakeTile(f);
+        faces[static_cast<std::size_t>(f)] = themed ? theme.faces[static_cast<std::size_t>(f)] : MakeTile(f);
     const std::array<Color, 6> tints { Color { 1.0F, 1.0F, 1.0F }, Color { 1.0F, 0.9F, 0.9F }, Color { 0.9F, 1.0F, 0.9F },
         Color { 0.9F, 0.93F, 1.0F }, Color { 1.0F, 1.0F, 0.82F }, Color { 0.95F, 0.9F, 1.0F } };
     GameObject& board = Place(root, "Board", { 0.0F, 0.5F }, { 506.0F, -8.0F }, { 972.0F, 528.0F });
@@ -190,11 +190,18 @@ Engine::Template DemoScene::Template(Theme theme, const DemoAudio& audio)
         GameObject& background = root.AddChild("Background");
         background.Transform().Stretch();
         auto& backgroundImage = background.AddComponent<Image>();
-        if (theme.background)
-            backgroundImage.SetPicture(theme.background);
-        else
-            backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
+        backgroundImage.SetColor({ 0.09F, 0.27F, 0.2F });
         backgroundImage.SetRaycastTarget(false);
+        // The theme's picture loads in the background and covers the window once it is in.
+        if (!theme.background.empty()) {
+            GameObject& picture = background.AddChild("Picture");
+            picture.Transform().Stretch();
+            auto& pictureImage = picture.AddComponent<Image>();
+            pictureImage.SetFit(ImageFit::Cover);
+            pictureImage.SetRaycastTarget(false);
+            pictureImage.SetEnabled(false);
+            picture.AddComponent<Layouts::PictureLoader>().SetPath(theme.background);
+        }
 
         std::array<PicturePtr, Faces> faces;
         BuildBoard(root, theme, faces);

@@ -4,6 +4,8 @@
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Korvanel::Games::Quillory::App {
@@ -24,12 +26,16 @@ public:
     // Buttons, and buttons that take no clicks for now.
     static constexpr Engine::Color ButtonColor { 0.85F, 0.62F, 0.22F };
     static constexpr Engine::Color UnavailableColor { 0.45F, 0.45F, 0.45F };
+    // The faces of a theme's tile set the board shows: a dragon, each suit, a wind, a flower.
+    static constexpr std::array<const char*, 6> ThemeFaces { "00-RedDragon", "14-Dots3", "05-Bamboo3", "30-EastWind",
+        "24-Characters4", "38-PlumFlower" };
 
-    // A theme's pictures to show instead of the drawn ones: its 42 tile faces in face order
-    // and its background. Either may be missing.
+    // A theme to show instead of the drawn one: the pictures of ThemeFaces, in that order,
+    // and the resource path of its background, which loads in the background and covers the
+    // window once it is in. Either may be missing.
     struct Theme {
-        std::vector<Engine::PicturePtr> tileSet;
-        Engine::PicturePtr background;
+        std::vector<Engine::PicturePtr> faces;
+        std::string background;
     };
 
     // The screen's template, for Scene::Instantiate under the scene root: its root ("Demo")

@@ -59,19 +59,28 @@ int RunDemo(const CommandLine& line)
     settings.renderer = line.renderer;
     settings.screen = services.ScreenFollowsWindow() ? &services.GetScreen() : nullptr;
 
-    // The demo's sound assets outlive the objects that play them.
+    // The demo's sound assets outlive the objects that play them, and the backend outlives
+    // the world, so that the scene's pictures are gone before their textures are.
     DemoAudio demoAudio;
+    Engine::SdlBackend backend(settings);
     Engine::World world;
     // The services outlive the world, so they need not unregister.
     world.AddFrameService(services.Assets());
-    Engine::SdlBackend backend(settings);
     world.SetBackend(&backend);
+    // No picture needs more pixels than the window has.
+    services.Assets().SetPictureSizeLimit(static_cast<int>(backend.PixelSize().x), static_cast<int>(backend.PixelSize().y));
     backend.Painter().SetAlwaysFullRedraw(line.fullRedraw);
     // The sound card's output: the demo's click source follows it by itself.
     Engine::SdlAudio audio(world);
     // The generated Classic theme, when the build made it; the demo draws its own otherwise.
-    DemoScene::Theme theme { services.Assets().LoadAllPictures("Themes/Classic/TileSet"),
-        services.Assets().LoadPicture("Themes/Classic/Background") };
+    // Only the faces the board shows are decoded before the first frame.
+    DemoScene::Theme theme;
+    for (const char* face : DemoScene::ThemeFaces) {
+        if (auto picture = services.Assets().LoadPicture(std::string("Themes/Classic/TileSet/") + face))
+            theme.faces.push_back(std::move(picture));
+    }
+    if (theme.faces.size() == DemoScene::ThemeFaces.size())
+        theme.background = "Themes/Classic/Background";
     Engine::GameObject& demo = Engine::Scene::Instantiate(DemoScene::Template(std::move(theme), demoAudio), world.Root());
     if (line.pulse)
         demo.GetComponent<DemoPresenter>()->SetPulsing(true);

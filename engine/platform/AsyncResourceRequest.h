@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
 
 class Resources;
 
-// A resource load that completes on a later frame: when Resources::Update runs next. A
-// routine waits for it with a condition on IsDone.
+// A resource load that completes on a later frame, when Resources::AdvanceFrame has done
+// its work: texts and sounds on the next frame, pictures a slice of rows per frame. A
+// routine waits for it with a condition on IsDone. A request nobody holds any more is
+// dropped undone.
 class AsyncResourceRequest {
 public:
     virtual ~AsyncResourceRequest() = default;
@@ -22,15 +25,13 @@ protected:
 
 private:
     friend class Resources;
-    // Loads the resource (or finds none) and marks the request done.
-    void Complete(Resources& resources)
-    {
-        Load(resources);
-        done = true;
-    }
-    // Ends the request with no resource, for a Resources object that goes away first.
-    void Abandon() { done = true; }
-    virtual void Load(Resources& resources) = 0;
+    // Does the next part of the load: a text or a sound whole, pictures while `pixelBudget`
+    // (pixels of pictures still to decode this frame) lasts, lowering it by what they used
+    // (at least a row while it is above 0); true once the load is over, with the resource
+    // or without.
+    virtual bool Advance(Resources& resources, std::int64_t& pixelBudget) = 0;
+    // Ends the request, with whatever Advance found so far.
+    void MarkDone() { done = true; }
 
     std::string path;
     bool done = false;

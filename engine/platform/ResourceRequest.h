@@ -3,29 +3,22 @@
 #include "engine/platform/AsyncResourceRequest.h"
 
 #include <memory>
-#include <string_view>
+#include <utility>
 
 namespace Engine {
 
 // An asynchronous load of one resource of type T; Asset() is none until done, and stays
 // none when the resource is missing.
 template <typename T>
-class ResourceRequest final : public AsyncResourceRequest {
+class ResourceRequest : public AsyncResourceRequest {
 public:
-    using Loader = std::shared_ptr<const T> (*)(Resources&, std::string_view);
-
-    ResourceRequest(std::string path, Loader loader)
-        : AsyncResourceRequest(std::move(path))
-        , loader(loader)
-    {
-    }
-
     [[nodiscard]] const std::shared_ptr<const T>& Asset() const { return asset; }
 
-private:
-    void Load(Resources& resources) override { asset = loader(resources, Path()); }
+protected:
+    using AsyncResourceRequest::AsyncResourceRequest;
+    void SetAsset(std::shared_ptr<const T> value) { asset = std::move(value); }
 
-    Loader loader;
+private:
     std::shared_ptr<const T> asset;
 };
 

@@ -4,9 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AudioFileDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -68,86 +65,6 @@ std::optional<fs::path> Find(const fs::path& root, std::string_view path, std::s
     return std::nullopt;
 }
 
-// The largest picture side accepted. A PNG header may declare any size and the decoder
-// allocates the whole picture before reading its pixels, so the size is checked first.
-constexpr std::uint32_t MaxPictureSide = 8192;
-
-std::uint32_t BigEndian32(const std::uint8_t* bytes)
-{
-    return (static_cast<std::uint32_t>(bytes[0]) << 24) | (static_cast<std::uint32_t>(bytes[1]) << 16)
-        | (static_cast<std::uint32_t>(bytes[2]) << 8) | static_cast<std::uint32_t>(bytes[3]);
-}
-
-// Reads the PNG signature and the header chunk from `in` and leaves it at the start again;
-// false, with a warning, for anything that is not a PNG of an accepted size.
-bool CheckPngHeader(SDL_RWops* in, const fs::path& file)
-{
-    static constexpr std::array<std::uint8_t, 16> start { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-        0, 0, 0, 13, 'I', 'H', 'D', 'R' };
-    std::array<std::uint8_t, 24> header {};
-    const bool read = SDL_RWread(in, header.data(), 1, header.size()) == header.size();
-    if (!read || !std::equal(start.begin(), start.end(), header.begin())) {
-        Log::Warning("Cannot decode picture " + file.string() + ": not a PNG file");
-        return false;
-    }
-    const std::uint32_t width = BigEndian32(header.data() + 16);
-    const std::uint32_t height = BigEndian32(header.data() + 20);
-    if (width > MaxPictureSide || height > MaxPictureSide) {
-        Log::Warning("Picture " + file.string() + " is " + std::to_string(width) + "x" + std::to_string(height)
-            + ", more than " + std::to_string(MaxPictureSide) + " on a side; not loaded");
-        return false;
-    }
-    if (SDL_RWseek(in, 0, RW_SEEK_SET) != 0) {
-        Log::Warning("Cannot read picture " + file.string() + ": " + SDL_GetError());
-        return false;
-    }
-    return true;
-}
-
-std::shared_ptr<const Picture> DecodePicture(const fs::path& file, std::string name)
-{
-    // One open file for the check and the decoding, so the checked file is the decoded one.
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    if (in == nullptr) {
-        Log::Warning("Cannot read picture " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    if (!CheckPngHeader(in, file)) {
-        SDL_RWclose(in);
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_LoadPNG_RW(in);
-    SDL_RWclose(in);
-    if (loaded == nullptr) {
-        Log::Warning("Cannot decode picture " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-        Log::Warning("Cannot convert picture " + file.string() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4U;
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
-    if (SDL_LockSurface(rgba) == 0) {
-        const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-        for (int y = 0; y < rgba->h; ++y)
-            std::copy_n(source + static_cast<std::ptrdiff_t>(y) * rgba->pitch, rowBytes,
-                pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
-        SDL_UnlockSurface(rgba);
-    }
-    const int width = rgba->w;
-    const int height = rgba->h;
-    SDL_FreeSurface(rgba);
-    return std::make_shared<const Picture>(std::move(name), width, height, std::move(pixels));
-}
-
-std::shared_ptr<const Picture> LoadPictureFor(Resources& resources, std::string_view path)
-{
-    return resources.LoadPicture(path);
-}
-
 std::shared_ptr<const AudioClip> LoadAudioClipFor(Resources& resources, std::string_view path)
 {
     return resources.LoadAudioClip(path);
@@ -159,6 +76,108 @@ std::shared_ptr<const TextAsset> LoadTextFor(Resources& resources, std::string_v
 }
 
 } // namespace
+
+template <typename T>
+class Resources::WholeRequest final : public ResourceRequest<T> {
+public:
+    using Loader = std::shared_ptr<const T> (*)(Resources&, std::string_view);
+
+    WholeRequest(std::string path, Loader loader)
+        : ResourceRequest<T>(std::move(path))
+        , loader(loader)
+    {
+    }
+
+private:
+    bool Advance(Resources& resources, std::int64_t&) override
+    {
+        this->SetAsset(loader(resources, this->Path()));
+        return true;
+    }
+
+    Loader loader;
+};
+
+class Resources::PictureRequest final : public ResourceRequest<Picture> {
+public:
+    explicit PictureRequest(std::string path)
+        : ResourceRequest<Picture>(std::move(path))
+    {
+    }
+
+private:
+    bool Advance(Resources& resources, std::int64_t& pixelBudget) override
+    {
+        if (decoder == nullptr) {
+            if (auto cached = resources.pictures.Find(Path())) {
+                SetAsset(std::move(cached));
+                return true;
+            }
+            const auto file = Find(resources.root, Path(), "picture", std::array { ".png" });
+            if (!file)
+                return true;
+            if (pixelBudget <= 0)
+                return false;
+            decoder = resources.StartDecoding(Path(), *file);
+        }
+        if (pixelBudget <= 0)
+            return false;
+        pixelBudget -= decoder->Step(pixelBudget);
+        if (!decoder->IsDone())
+            return false;
+        SetAsset(resources.pictures.Keep(Path(), *decoder));
+        decoder.reset();
+        return true;
+    }
+
+    std::shared_ptr<PictureDecoder> decoder;
+};
+
+class Resources::PictureSetRequest final : public ResourceRequest<PictureSet> {
+public:
+    explicit PictureSetRequest(std::string path)
+        : ResourceRequest<PictureSet>(std::move(path))
+    {
+    }
+
+private:
+    bool Advance(Resources& resources, std::int64_t& pixelBudget) override
+    {
+        if (!listed) {
+            entries = resources.ListPictures(Path());
+            set.reserve(entries.size());
+            listed = true;
+        }
+        for (; next < entries.size(); ++next) {
+            const FolderEntry& entry = entries[next];
+            if (decoder == nullptr) {
+                if (auto cached = resources.pictures.Find(entry.path)) {
+                    set.push_back(std::move(cached));
+                    continue;
+                }
+                if (pixelBudget <= 0)
+                    return false;
+                decoder = resources.StartDecoding(entry.path, entry.file);
+            }
+            if (pixelBudget <= 0)
+                return false;
+            pixelBudget -= decoder->Step(pixelBudget);
+            if (!decoder->IsDone())
+                return false;
+            if (auto picture = resources.pictures.Keep(entry.path, *decoder))
+                set.push_back(std::move(picture));
+            decoder.reset();
+        }
+        SetAsset(std::make_shared<const PictureSet>(std::move(set)));
+        return true;
+    }
+
+    bool listed = false;
+    std::vector<FolderEntry> entries;
+    std::size_t next = 0;
+    std::shared_ptr<PictureDecoder> decoder;
+    PictureSet set;
+};
 
 Resources::Resources(fs::path root)
     : root(std::move(root))
@@ -172,7 +191,7 @@ Resources::~Resources()
 {
     // Whoever still waits on a request sees it end with nothing rather than wait forever.
     for (const auto& request : pending)
-        request->Abandon();
+        request->MarkDone();
     InstalledService<Resources>::Forget(this);
     if (madeBuiltIn == this)
         madeBuiltIn = nullptr;
@@ -202,37 +221,60 @@ fs::path Resources::ResolveRoot(const fs::path& explicitRoot, const char* enviro
     return ec ? chosen : absolute.lexically_normal();
 }
 
-std::shared_ptr<const Picture> Resources::LoadPicture(std::string_view path)
+std::shared_ptr<PictureDecoder> Resources::StartDecoding(std::string_view path, const fs::path& file)
 {
-    const auto file = Find(root, path, "picture", std::array { ".png" });
-    return file ? DecodePicture(*file, LastStep(path)) : nullptr;
+    return pictures.Decode(path, file, LastStep(path), pictureLimit);
 }
 
-std::vector<std::shared_ptr<const Picture>> Resources::LoadAllPictures(std::string_view path)
+PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
 {
-    std::vector<std::shared_ptr<const Picture>> pictures;
+    if (auto cached = pictures.Find(path))
+        return cached;
+    const auto decoder = StartDecoding(path, file);
+    decoder->Finish();
+    return pictures.Keep(path, *decoder);
+}
+
+std::shared_ptr<const Picture> Resources::LoadPicture(std::string_view path)
+{
+    if (auto cached = pictures.Find(path))
+        return cached;
+    const auto file = Find(root, path, "picture", std::array { ".png" });
+    return file ? LoadFile(path, *file) : nullptr;
+}
+
+std::vector<Resources::FolderEntry> Resources::ListPictures(std::string_view path) const
+{
+    std::vector<FolderEntry> entries;
     if (!IsSafe(path)) {
         Log::Warning("Resource path '" + std::string(path) + "' is not a path under the assets folder");
-        return pictures;
+        return entries;
     }
     const fs::path folder = root / std::string(path);
     std::error_code ec;
-    std::vector<fs::path> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->path().extension() == ".png" && it->is_regular_file(typeError))
-            files.push_back(it->path());
+            entries.push_back({ std::string(path) + "/" + it->path().stem().string(), it->path() });
     }
     if (ec) {
         Log::Warning("Resource folder not found: '" + std::string(path) + "' in " + root.string());
-        return pictures;
+        entries.clear();
+        return entries;
     }
-    std::sort(files.begin(), files.end(),
-        [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
-    for (const fs::path& file : files)
-        if (auto picture = DecodePicture(file, file.stem().string()))
-            pictures.push_back(std::move(picture));
-    return pictures;
+    std::sort(entries.begin(), entries.end(),
+        [](const FolderEntry& a, const FolderEntry& b) { return a.file.filename().string() < b.file.filename().string(); });
+    return entries;
+}
+
+PictureSet Resources::LoadAllPictures(std::string_view path)
+{
+    PictureSet set;
+    for (const FolderEntry& entry : ListPictures(path)) {
+        if (auto picture = LoadFile(entry.path, entry.file))
+            set.push_back(std::move(picture));
+    }
+    return set;
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path)
@@ -270,14 +312,23 @@ template <typename T>
 std::shared_ptr<ResourceRequest<T>> Resources::Queue(std::string_view path,
     std::shared_ptr<const T> (*load)(Resources&, std::string_view))
 {
-    auto request = std::make_shared<ResourceRequest<T>>(std::string(path), load);
+    auto request = std::make_shared<WholeRequest<T>>(std::string(path), load);
     pending.push_back(request);
     return request;
 }
 
 std::shared_ptr<ResourceRequest<Picture>> Resources::LoadPictureAsync(std::string_view path)
 {
-    return Queue<Picture>(path, &LoadPictureFor);
+    auto request = std::make_shared<PictureRequest>(std::string(path));
+    pending.push_back(request);
+    return request;
+}
+
+std::shared_ptr<ResourceRequest<PictureSet>> Resources::LoadAllPicturesAsync(std::string_view path)
+{
+    auto request = std::make_shared<PictureSetRequest>(std::string(path));
+    pending.push_back(request);
+    return request;
 }
 
 std::shared_ptr<ResourceRequest<AudioClip>> Resources::LoadAudioClipAsync(std::string_view path)
@@ -294,11 +345,16 @@ void Resources::AdvanceFrame()
 {
     if (pending.empty())
         return;
-    // Swapping keeps both vectors' storage, and leaves requests made while completing
-    // (none today) for the next frame.
+    // Swapping keeps both vectors' storage; what is left undone goes back in its order.
     completing.swap(pending);
-    for (const auto& request : completing)
-        request->Complete(*this);
+    std::int64_t pixelBudget = PicturePixelsPerFrame;
+    for (const auto& request : completing) {
+        // One held by this queue alone has nobody waiting for it: its work is saved.
+        if (request.use_count() == 1 || request->Advance(*this, pixelBudget))
+            request->MarkDone();
+        else
+            pending.push_back(request);
+    }
     completing.clear();
 }
 

@@ -16,8 +16,8 @@ struct DrawCommand {
 
     Kind kind = Kind::Fill;
     SDL_Texture* texture = nullptr;
-    // For labels: the layout's version, so that a label re-laid at the same address counts
-    // as changed.
+    // The label's layout or the picture texture's filling, so that a label re-laid or a
+    // texture filled again at the same address counts as changed.
     std::uint64_t version = 0;
     float x = 0.0F;
     float y = 0.0F;
@@ -25,6 +25,8 @@ struct DrawCommand {
     float h = 0.0F;
     // Degrees, clockwise on screen.
     float angle = 0.0F;
+    // The part of the picture drawn, in its pixels; empty for all of it.
+    PixelBox source;
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;

@@ -17,7 +17,7 @@ namespace Engine {
 
 namespace {
 
-// Textures, labels and layouts not drawn for this many frames are freed.
+// Labels and layouts not drawn for this many frames are freed.
 constexpr std::uint64_t KeepFrames = 120;
 
 std::uint8_t Byte(float v)
@@ -97,8 +97,9 @@ const DirtyRegion& UiRenderer::Draw(World& world, int pixelWidth, int pixelHeigh
         }
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+    // A texture goes with its picture; labels not drawn for a while are freed.
+    pictures.Evict();
     if (frame % KeepFrames == 0) {
-        pictures.Evict(frame - KeepFrames);
         labels.Evict(frame - KeepFrames);
         text->Sweep();
     }
@@ -138,10 +139,17 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
         if (auto* image = dynamic_cast<Image*>(&component)) {
             DrawCommand command;
             if (const PicturePtr& picture = image->GetPicture()) {
-                command.texture = pictures.Get(picture, frame);
-                if (command.texture == nullptr)
+                const TextureCache::Texture texture = pictures.Get(picture);
+                if (texture.texture == nullptr)
                     continue;
+                command.texture = texture.texture;
+                command.version = texture.version;
                 command.kind = DrawCommand::Kind::Picture;
+                if (image->Fit() != ImageFit::Stretch) {
+                    const Rect part = image->VisiblePart(rect.Size());
+                    command.source = { static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
+                        static_cast<int>(std::lround(part.width)), static_cast<int>(std::lround(part.height)) };
+                }
             }
             Place(command, matrix, rect);
             Tint(command, image->GetColor(), alpha);
@@ -262,10 +270,12 @@ void UiRenderer::Execute(const DrawCommand& command)
     }
     SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
     SDL_SetTextureAlphaMod(texture, command.a);
+    const SDL_Rect part { command.source.x, command.source.y, command.source.w, command.source.h };
+    const SDL_Rect* source = command.source.IsEmpty() ? nullptr : &part;
     if (command.angle == 0.0F)
-        SDL_RenderCopyF(renderer, texture, nullptr, &target);
+        SDL_RenderCopyF(renderer, texture, source, &target);
     else
-        SDL_RenderCopyExF(renderer, texture, nullptr, &target, command.angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer, texture, source, &target, command.angle, nullptr, SDL_FLIP_NONE);
 }
 
 } // namespace Engine

@@ -13,58 +13,22 @@
 #include "engine/sdl/SdlRunner.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
+#include "support/Screenshots.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace Engine;
+using namespace Engine::Testing;
 using namespace Korvanel::Games::Quillory::App;
 
 namespace {
 
 constexpr int Width = 640;
 constexpr int Height = 360;
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb At(const SDL_Surface& s, int x, int y)
-{
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    SDL_GetRGB(row[x], s.format, &r, &g, &b);
-    return { r, g, b };
-}
-
-bool Close(Rgb a, Rgb b)
-{
-    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-}
-
-// Whether the picture has the colour at (x, y) or one pixel away.
-bool MatchesNear(Rgb colour, const SDL_Surface& picture, int x, int y)
-{
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < picture.w && ny < picture.h && Close(colour, At(picture, nx, ny)))
-                return true;
-        }
-    }
-    return false;
-}
 
 void Click(World& world, const char* path)
 {
@@ -111,21 +75,12 @@ SurfacePtr RunScript(bool wholeFrames, const std::filesystem::path& png, int& cl
     runner.RunFixedFrames(9);
     clicks = presenter.Clicks();
     EXPECT_TRUE(backend.SaveScreenshot(png));
-    SurfacePtr loaded(IMG_Load(png.c_str()), &SDL_FreeSurface);
-    if (!loaded)
-        return loaded;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    return LoadPicture(png);
 }
 
 class DemoFrameTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // No display, no sound card and no session bus needed (the CI may have set these).
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    }
+    static void SetUpTestSuite() { UseOffscreenSdl(); }
 };
 
 TEST_F(DemoFrameTest, DirtyRectangleFramesMatchWholeFramesAndShowTheScene)
@@ -140,18 +95,7 @@ TEST_F(DemoFrameTest, DirtyRectangleFramesMatchWholeFramesAndShowTheScene)
     EXPECT_EQ(incrementalClicks, 2) << "both clicks came through SDL's events";
     EXPECT_EQ(wholeClicks, 2);
 
-    // SDL's software renderer samples a scaled picture one source pixel off where a clip
-    // rectangle cuts through it, so along the edges of a dirty rectangle that crosses tiles
-    // a line may come out shifted by a pixel. Anything a missed or stale rectangle leaves
-    // (the alert fades in: its every pixel changes from frame to frame) matches nothing
-    // nearby.
-    int differing = 0;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (!MatchesNear(At(*incremental, x, y), *whole, x, y))
-                ++differing;
-        }
-    }
+    const int differing = CountDiffering(*incremental, *whole);
     EXPECT_LE(differing, Width * Height / 1000) << "compare demo-frame.png with demo-frame-whole.png in "
                                                 << std::filesystem::current_path();
 

@@ -17,39 +17,21 @@
 #include "layouts/platform/PlatformSceneLayout.h"
 #include "scenes/notifications/UINotificationCenterAlertPresenter.h"
 #include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "support/Screenshots.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace Engine;
+using namespace Engine::Testing;
 using Korvanel::Games::Quillory::Layouts::NoticeLayout;
 using Korvanel::Games::Quillory::Layouts::PlatformSceneLayout;
 using namespace Korvanel::Games::Quillory::UseCases::NotificationCenter::Impl;
 
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct Rgb {
-    int r, g, b;
-    [[nodiscard]] int Luma() const { return (r * 3 + g * 6 + b) / 10; }
-};
-
-Rgb At(const SDL_Surface& s, int x, int y)
-{
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-    Uint8 r = 0;
-    Uint8 g = 0;
-    Uint8 b = 0;
-    SDL_GetRGB(row[x], s.format, &r, &g, &b);
-    return { r, g, b };
-}
 
 // A theme's background and a block of its tiles where a board would be, then an alert with
 // a dismiss button and a banner, drawn once they have come in.
@@ -98,20 +80,12 @@ SurfacePtr Draw(const std::string& theme, int width, int height, bool wholeFrame
         0.0F, std::string("Got it"));
     runner.RunFixedFrames(30);
     EXPECT_TRUE(backend.SaveScreenshot(png));
-    SurfacePtr loaded(IMG_Load(png.c_str()), &SDL_FreeSurface);
-    if (!loaded)
-        return loaded;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
+    return LoadPicture(png);
 }
 
 class NoticeScreenshotTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    }
+    static void SetUpTestSuite() { UseOffscreenSdl(); }
 };
 
 TEST_F(NoticeScreenshotTest, NoticesReadOverEveryThemeAtBothSizes)
@@ -149,15 +123,7 @@ TEST_F(NoticeScreenshotTest, DirtyRectangleFramesMatchWholeFrames)
     const SurfacePtr incremental = Draw("Classic", 1280, 720, false, "notices-dirty.png");
     const SurfacePtr whole = Draw("Classic", 1280, 720, true, "notices-whole.png");
     ASSERT_TRUE(incremental && whole) << IMG_GetError();
-    int differing = 0;
-    for (int y = 0; y < 720; ++y) {
-        for (int x = 0; x < 1280; ++x) {
-            const Rgb a = At(*incremental, x, y);
-            const Rgb b = At(*whole, x, y);
-            if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2)
-                ++differing;
-        }
-    }
+    const int differing = CountDiffering(*incremental, *whole);
     EXPECT_LE(differing, 1280 * 720 / 1000) << "compare notices-dirty.png with notices-whole.png in "
                                             << std::filesystem::current_path();
 }

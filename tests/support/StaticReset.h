@@ -2,6 +2,8 @@
 
 #include "common/device/DeviceHelper.h"
 #include "common/interapp/LikeButtonHelper.h"
+#include "gameplay/themes/ThemeGateway.h"
+#include "gameplay/themes/ThemePictures.h"
 #include "scenes/context/QuilloryContext.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 
@@ -15,6 +17,8 @@ public:
     static void LikeButtonHelper() { Korvanel::Common::InterApp::LikeButtonHelper::ResetTurn(); }
     static void QuilloryContext() { Korvanel::Games::Quillory::Context::QuilloryContext::Reset(); }
     static void MainMenuScene() { Korvanel::Games::Quillory::Scenes::MainMenuScene::Reset(); }
+    static void ThemeGateway() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeGateway::Reset(); }
+    static void ThemePictures() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemePictures::Reset(); }
 };
 
 } // namespace Quillory::Testing

@@ -16,24 +16,42 @@ namespace Korvanel::Games::Quillory::Tools::Layout {
 
 namespace {
 
+// What a command takes besides its options: nothing, a FILE, or a FILE in place of the
+// level options.
+enum class FileUse { None, Required, OrLevel };
+
 struct CommandSpec {
     LayoutCommand command;
     std::vector<std::string_view> required;
     std::vector<std::string_view> optional;
-    bool takesFile;
+    FileUse file;
 };
+
+// The options that make a level and its deal.
+const std::vector<std::string_view>& LevelOptions()
+{
+    static const std::vector<std::string_view> level { "--seed", "--tiles", "--width", "--height" };
+    return level;
+}
 
 const std::map<std::string_view, CommandSpec>& Commands()
 {
     static const std::map<std::string_view, CommandSpec> commands {
-        { "generate", { LayoutCommand::Generate, { "--seed", "--tiles", "--width", "--height" }, { "--json" }, false } },
-        { "from-map", { LayoutCommand::FromMap, { "--tiles" }, { "--json" }, true } },
-        { "deal",
-            { LayoutCommand::Deal, { "--seed", "--tiles", "--width", "--height" }, { "--deal-seed", "--json" },
-                false } },
-        { "map", { LayoutCommand::Map, { "--seed", "--width", "--height" }, { "--json" }, false } },
+        { "generate", { LayoutCommand::Generate, LevelOptions(), { "--json" }, FileUse::None } },
+        { "from-map", { LayoutCommand::FromMap, { "--tiles" }, { "--json" }, FileUse::Required } },
+        { "deal", { LayoutCommand::Deal, LevelOptions(), { "--deal-seed", "--json" }, FileUse::None } },
+        { "map", { LayoutCommand::Map, { "--seed", "--width", "--height" }, { "--json" }, FileUse::None } },
+        { "solve",
+            { LayoutCommand::Solve, {}, { "--seed", "--tiles", "--width", "--height", "--deal-seed", "--nodes", "--json" },
+                FileUse::OrLevel } },
+        { "rate", { LayoutCommand::Rate, LevelOptions(), { "--trials", "--deal-seed", "--nodes", "--json" }, FileUse::None } },
     };
     return commands;
+}
+
+bool Deals(LayoutCommand command)
+{
+    return command == LayoutCommand::Deal || command == LayoutCommand::Solve || command == LayoutCommand::Rate;
 }
 
 bool Contains(const std::vector<std::string_view>& list, std::string_view name)
@@ -62,12 +80,13 @@ std::int32_t ParseInt32(const std::string& option, const std::string& text, std:
     return static_cast<std::int32_t>(value);
 }
 
-std::uint64_t ParseUInt64(const std::string& option, const std::string& text)
+std::uint64_t ParseUInt64(const std::string& option, const std::string& text, std::uint64_t min = 0,
+    std::uint64_t max = std::numeric_limits<std::uint64_t>::max())
 {
     std::uint64_t value = 0;
-    if (!ParseWhole(text, value)) {
-        throw UsageError(option + " must be an integer from 0 to "
-            + std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + Base::UntrustedText::Quote(text));
+    if (!ParseWhole(text, value) || value < min || value > max) {
+        throw UsageError(option + " must be an integer from " + std::to_string(min) + " to " + std::to_string(max)
+            + ", not " + Base::UntrustedText::Quote(text));
     }
     return value;
 }
@@ -81,7 +100,7 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         != arguments.end())
         return options;
     if (arguments.empty())
-        throw UsageError("missing command: generate, from-map, deal or map (try --help)");
+        throw UsageError("missing command: generate, from-map, deal, map, solve or rate (try --help)");
 
     const auto found = Commands().find(arguments.front());
     if (found == Commands().end())
@@ -127,15 +146,28 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         if (!values.contains(required))
             throw UsageError(command + " needs " + std::string(required) + " (try --help)");
     }
-    if (spec.takesFile) {
-        if (files.empty())
-            throw UsageError(command + " needs a FILE, or - for standard input");
-        if (files.size() > 1)
-            throw UsageError("unexpected argument " + Base::UntrustedText::Quote(files[1]));
-        options.mapFile = files.front();
-    } else if (!files.empty()) {
+    if (spec.file == FileUse::None && !files.empty())
         throw UsageError("unexpected argument " + Base::UntrustedText::Quote(files.front()));
+    if (files.size() > 1)
+        throw UsageError("unexpected argument " + Base::UntrustedText::Quote(files[1]));
+    if (spec.file == FileUse::Required && files.empty())
+        throw UsageError(command + " needs a FILE, or - for standard input");
+    if (spec.file == FileUse::OrLevel) {
+        for (const std::string_view level : LevelOptions()) {
+            if (files.empty() && !values.contains(level))
+                throw UsageError(command + " needs a FILE, or " + std::string(level) + " with the other level options (try --help)");
+        }
+        for (const std::string_view level : { "--seed", "--tiles", "--width", "--height", "--deal-seed" }) {
+            if (!files.empty() && values.contains(level))
+                throw UsageError(command + " takes a FILE or the level options, not both");
+        }
     }
+    if (!files.empty())
+        options.file = files.front();
+    if (spec.command == LayoutCommand::Solve || spec.command == LayoutCommand::Rate)
+        options.nodes = DefaultNodes;
+    if (spec.command == LayoutCommand::Rate)
+        options.trials = DefaultTrials;
 
     constexpr std::int64_t IntMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t IntMax = std::numeric_limits<std::int32_t>::max();
@@ -143,13 +175,17 @@ LayoutOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         if (name == "--seed")
             options.seed = ParseInt32(name, value, IntMin, IntMax);
         else if (name == "--tiles")
-            options.tiles = ParseInt32(name, value, 1, spec.command == LayoutCommand::Deal ? MaxDealtTiles : IntMax);
+            options.tiles = ParseInt32(name, value, 1, Deals(spec.command) ? MaxDealtTiles : IntMax);
         else if (name == "--width")
             options.width = ParseInt32(name, value, 1, MaxBoardSide);
         else if (name == "--height")
             options.height = ParseInt32(name, value, 1, MaxBoardSide);
         else if (name == "--deal-seed")
             options.dealSeed = ParseUInt64(name, value);
+        else if (name == "--nodes")
+            options.nodes = ParseUInt64(name, value, 1, MaxNodes);
+        else if (name == "--trials")
+            options.trials = ParseInt32(name, value, 1, MaxTrials);
         else if (name == "--json")
             options.json = true;
     }
@@ -181,6 +217,33 @@ Commands:
   map --seed S --width W --height H
       Prints the level's normalised height map (W columns, 2H-1 rows) as a from-map
       document whose numbers read back to the same floats.
+  solve FILE [--nodes N]
+  solve --seed S --tiles N --width W --height H [--deal-seed D] [--nodes N]
+      Decides whether a board can be cleared: a deal read from FILE ("-" for standard
+      input) as deal prints it, in either form, or one dealt from the level options as
+      deal does. Prints "verdict: clearable", "verdict: cannot be cleared" or "verdict:
+      unknown" (the search ran out of nodes), then "nodes: N" (positions searched), then
+      for a clearable board the pairs of a winning order, one "i j k i j k groupId
+      subtileId" per line. With --json: {"verdict": "clearable" | "cannot-be-cleared" |
+      "unknown", "nodes": N, "order": [{"p1": {"i", "j", "k"}, "p2": {...}, "groupId",
+      "subtileId"}...]}. The same board always gets the same answer and order.
+  rate --seed S --tiles N --width W --height H [--trials T] [--deal-seed D] [--nodes N]
+      Rates how hard the level is for a careless player. Each of T trials (100 unless
+      given) deals the layout with seed D + t, t = 0 .. T-1 (D is 1 unless given), and
+      plays it by taking one of the free pairs at random, all equally likely, until the
+      board is empty or blocked. Prints, as "name: value" lines or with --json one object:
+        tiles                the layout's tiles
+        trials               T
+        cleared              share of the plays that cleared the board
+        freePairsPerMove     pairs of free tiles with one face to choose from, on
+                             average over every move made
+        tilesTaken           share of the tiles a play took before it stopped
+        pairsWhileClearable  share of the board's pairs a play took while the board
+                             could still be cleared (found by the solver)
+        clearableDeals       share of the deals the solver proved clearable
+        unknown              solver answers left unknown (taken as still clearable)
+      A low cleared share and a low pairsWhileClearable make a level that punishes
+      careless play; a high freePairsPerMove one with many choices.
 
 Options:
   --seed S        level seed, an integer from -2147483648 to 2147483647
@@ -189,7 +252,10 @@ Options:
   --width W       board width in tiles, from 1 to 256
   --height H      board height in tiles, from 1 to 256
   --deal-seed D   seed of the deal, from 0 to 18446744073709551615, to repeat a deal;
-                  without it every run deals anew
+                  without it every run deals anew (rate: the first trial's seed)
+  --nodes N       positions the solver may search for one answer, from 1 to
+                  1000000000000 (1000000 unless given)
+  --trials T      random plays rate makes, from 1 to 1000000
   --json          print one JSON document instead of lines
   -h, --help      print this help and exit
 

@@ -1,15 +1,12 @@
 #include "tools/layout/HeightMapReader.h"
 
 #include "base/UntrustedText.h"
+#include "tools/layout/InputFile.h"
 #include "tools/layout/UsageError.h"
 
-#include <cerrno>
 #include <charconv>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -254,30 +251,7 @@ Model::HeightMap HeightMapReader::Parse(std::string_view text, const std::string
 
 Model::HeightMap HeightMapReader::Read(const std::string& path)
 {
-    const bool standardInput = path == "-";
-    const std::string source = standardInput ? "standard input" : Base::UntrustedText::Quote(path);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
-    std::FILE* stream = stdin;
-    if (!standardInput) {
-        file.reset(std::fopen(path.c_str(), "rb"));
-        if (!file)
-            throw UsageError("cannot read " + source + ": " + std::strerror(errno));
-        stream = file.get();
-    }
-
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
-        text.append(buffer, got);
-        if (text.size() > MaxInputBytes)
-            throw UsageError(source + " is larger than " + std::to_string(MaxInputBytes >> 20U) + " MiB");
-        if (got < sizeof buffer)
-            break;
-    }
-    if (std::ferror(stream))
-        throw UsageError("cannot read " + source + ": " + std::strerror(errno));
-    return Parse(text, source);
+    return Parse(InputFile::Read(path, MaxInputBytes), InputFile::Name(path));
 }
 
 } // namespace Korvanel::Games::Quillory::Tools::Layout

@@ -197,3 +197,80 @@ TEST_F(UiRendererTest, LabelsAlignAndWrapInTheirRectangle)
 }
 
 } // namespace
+
+TEST_F(UiRendererTest, ACoveringPictureKeepsItsShapeAndIsCroppedEvenly)
+{
+    // Thirds of red, green and blue across, into a square: covering shows the green third
+    // whole; stretching shows all three.
+    std::vector<std::uint8_t> pixels;
+    for (int x = 0; x < 30; ++x) {
+        const int third = x / 10;
+        pixels.insert(pixels.end(), { static_cast<std::uint8_t>(third == 0 ? 255 : 0), static_cast<std::uint8_t>(third == 1 ? 255 : 0),
+                                        static_cast<std::uint8_t>(third == 2 ? 255 : 0), 255 });
+    }
+    const auto thirds = std::make_shared<const Picture>("Thirds", 30, 1, pixels);
+    GameObject& covering = Box(*canvas, { 50.0F, 50.0F }, { 90.0F, 90.0F }, Color::White());
+    covering.GetComponent<Image>()->SetPicture(thirds);
+    covering.GetComponent<Image>()->SetFit(ImageFit::Cover);
+    GameObject& stretched = Box(*canvas, { 150.0F, 50.0F }, { 90.0F, 90.0F }, Color::White());
+    stretched.GetComponent<Image>()->SetPicture(thirds);
+    Draw();
+
+    for (const int x : { 7, 50, 93 }) {
+        const Rgb covered = target.At(x, 50);
+        EXPECT_EQ(covered.g, 255) << "covering, x " << x;
+        EXPECT_EQ(covered.r + covered.b, 0) << "covering, x " << x;
+    }
+    EXPECT_EQ(target.At(110, 50).r, 255);
+    EXPECT_EQ(target.At(150, 50).g, 255);
+    EXPECT_EQ(target.At(190, 50).b, 255);
+}
+
+TEST_F(UiRendererTest, ATextureIsThePicturesOneCopyAndGivesItBackWhenItGoes)
+{
+    // Eight colours, the last one clear.
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 8; ++i)
+        pixels.insert(pixels.end(), { static_cast<std::uint8_t>(30 * i), static_cast<std::uint8_t>(250 - 30 * i), 77,
+                                        static_cast<std::uint8_t>(i == 7 ? 0 : 255) });
+    auto picture = std::make_shared<const Picture>("Pattern", 4, 2, pixels);
+    Box(*canvas, { 50.0F, 50.0F }, { 40.0F, 20.0F }, Color::White()).GetComponent<Image>()->SetPicture(picture);
+    Draw();
+    EXPECT_FALSE(picture->HasPixels()) << "released once uploaded";
+    EXPECT_EQ(Draw().Count(), 0U) << "drawn from the texture alone";
+
+    // A renderer that goes (a resize makes a new one) hands the pixels back exactly, clear
+    // ones included, and the next renderer uploads them again.
+    painter.SetRenderer(nullptr);
+    ASSERT_TRUE(picture->HasPixels());
+    EXPECT_EQ(picture->Pixels(), pixels);
+    SDL_FillRect(target.surface, nullptr, 0);
+    painter.SetRenderer(target.renderer);
+    Draw();
+    EXPECT_FALSE(picture->HasPixels());
+    const Rgb topLeft = target.At(35, 45);
+    EXPECT_EQ(topLeft.r, 0);
+    EXPECT_EQ(topLeft.g, 250);
+    EXPECT_EQ(topLeft.b, 77);
+}
+
+TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
+{
+    auto plain = [](std::uint8_t r, std::uint8_t g) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 4; ++i)
+            pixels.insert(pixels.end(), { r, g, 0, 255 });
+        return std::make_shared<const Picture>("Plain", 2, 2, pixels);
+    };
+    Image& image = *Box(*canvas, { 50.0F, 50.0F }, { 40.0F, 40.0F }, Color::White()).GetComponent<Image>();
+    image.SetPicture(plain(255, 0));
+    Draw();
+    ASSERT_EQ(target.At(50, 50).r, 255);
+
+    // The red picture goes with its image's change: the green one of its size fills its
+    // texture, and the frame must still see the change.
+    image.SetPicture(plain(0, 255));
+    EXPECT_GT(Draw().Count(), 0U);
+    EXPECT_EQ(target.At(50, 50).g, 255);
+    EXPECT_EQ(target.At(50, 50).r, 0);
+}

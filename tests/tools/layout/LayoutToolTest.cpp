@@ -1,6 +1,7 @@
 // Runs the built quillory-layout as a developer would and checks what it prints and how it
 // exits.
 
+#include "model/Arrangement.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,139 @@ TEST_F(LayoutToolTest, DealPrintsEveryTileInPairsAndWhetherTheDealWasComplete)
         << json.out;
 }
 
+// The board a deal's lines describe.
+Arrangement BoardFromDeal(const std::string& deal)
+{
+    TileMapping mapping;
+    for (const std::string& line : SplitLines(deal)) {
+        std::istringstream fields(line);
+        int i = 0, j = 0, k = 0, group = 0, subtile = 0;
+        if (fields >> i >> j >> k >> group >> subtile)
+            mapping.set(Position(i, j, k), std::make_shared<Tile>(Type(group, subtile, "")));
+    }
+    return Arrangement(std::move(mapping));
+}
+
+// Plays the pairs of solve's order lines on the board; empty when they clear it.
+std::string ReplayOrder(Arrangement board, const std::vector<std::string>& pairs)
+{
+    for (const std::string& line : pairs) {
+        std::istringstream fields(line);
+        int i1 = 0, j1 = 0, k1 = 0, i2 = 0, j2 = 0, k2 = 0, group = 0, subtile = 0;
+        if (!(fields >> i1 >> j1 >> k1 >> i2 >> j2 >> k2 >> group >> subtile))
+            return "unreadable pair " + line;
+        const Position p1(i1, j1, k1), p2(i2, j2, k2);
+        const Type face(group, subtile, "");
+        const TilePtr* t1 = board.Mapping().find(p1);
+        const TilePtr* t2 = board.Mapping().find(p2);
+        if (t1 == nullptr || t2 == nullptr || p1 == p2 || !((*t1)->Type() == face) || !((*t2)->Type() == face))
+            return "not a pair on the board: " + line;
+        if (!board.CurrentConfiguration().IsAvailable(p1) || !board.CurrentConfiguration().IsAvailable(p2))
+            return "not free: " + line;
+        board.Match(std::make_shared<Match>(p1, p2, face));
+    }
+    return board.IsEmpty() ? "" : std::to_string(board.Tiles().size()) + " tiles left";
+}
+
+TEST_F(LayoutToolTest, SolveReadsADealOrDealsOneAndPrintsAWinningOrder)
+{
+    const std::vector<std::string> level = { "--seed", "83682", "--tiles", "144", "--width", "11", "--height", "6" };
+    const auto with = [&level](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), level.begin(), level.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const Outcome deal = Run(with({ "deal" }, { "--deal-seed", "5" }));
+    ASSERT_EQ(deal.status, 0) << deal.err;
+
+    const Outcome solved = Run({ "solve", "-" }, deal.out);
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.err, "");
+    std::vector<std::string> lines = SplitLines(solved.out);
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_EQ(lines[0], "verdict: clearable");
+    EXPECT_EQ(lines[1].rfind("nodes: ", 0), 0U) << lines[1];
+    lines.erase(lines.begin(), lines.begin() + 2);
+    EXPECT_EQ(lines.size(), 72U);
+    EXPECT_EQ(ReplayOrder(BoardFromDeal(deal.out), lines), "");
+
+    // Dealt by solve itself, or read from the deal's JSON form: the same board, the same answer.
+    EXPECT_EQ(Run(with({ "solve" }, { "--deal-seed", "5" })).out, solved.out);
+    const Outcome dealJson = Run(with({ "deal" }, { "--deal-seed", "5", "--json" }));
+    const auto file = WriteFile("deal.json", dealJson.out);
+    EXPECT_EQ(Run({ "solve", file.string() }).out, solved.out);
+
+    const Outcome json = Run({ "solve", "-", "--json" }, deal.out);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\n  \"verdict\": \"clearable\",\n  \"nodes\": ", 0), 0U) << json.out;
+    std::size_t pairs = 0;
+    for (std::size_t at = json.out.find("\"p1\""); at != std::string::npos; at = json.out.find("\"p1\"", at + 1))
+        ++pairs;
+    EXPECT_EQ(pairs, 72U);
+    EXPECT_TRUE(json.out.ends_with("}\n  ]\n}\n")) << json.out;
+}
+
+TEST_F(LayoutToolTest, SolveTellsALostBoardAndABudgetRunOut)
+{
+    // Each tile of a tower lies on the other tower's partner; the free pair beside them
+    // does not help.
+    const std::string lost = "0 0 0 10 0\n0 0 1 0 0\n4 0 0 0 0\n4 0 1 10 0\n8 0 0 20 0\n12 0 0 20 0\ncomplete: false\n";
+    const Outcome text = Run({ "solve", "-" }, lost);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("verdict: cannot be cleared\nnodes: ", 0), 0U) << text.out;
+    EXPECT_EQ(SplitLines(text.out).size(), 2U) << text.out;
+    const Outcome json = Run({ "solve", "--json", "-" }, lost);
+    EXPECT_EQ(json.out.rfind("{\n  \"verdict\": \"cannot-be-cleared\",", 0), 0U) << json.out;
+    EXPECT_TRUE(json.out.ends_with("\"order\": []\n}\n")) << json.out;
+
+    const Outcome empty = Run({ "solve", "-" }, "complete: true\n");
+    EXPECT_EQ(empty.out, "verdict: clearable\nnodes: 1\n");
+
+    const Outcome cut = Run({ "solve", "--seed", "83682", "--tiles", "144", "--width", "11", "--height", "6",
+        "--deal-seed", "5", "--nodes", "1", "--json" });
+    EXPECT_EQ(cut.status, 0) << cut.err;
+    EXPECT_EQ(cut.out, "{\n  \"verdict\": \"unknown\",\n  \"nodes\": 1,\n  \"order\": []\n}\n");
+}
+
+TEST_F(LayoutToolTest, RateIsRepeatableAndGivesShares)
+{
+    const std::vector<std::string> rate
+        = { "rate", "--seed", "83683", "--tiles", "96", "--width", "7", "--height", "4", "--trials", "20" };
+    const Outcome first = Run(rate);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(Run(rate).out, first.out);
+
+    const std::vector<std::string> names
+        = { "tiles", "trials", "cleared", "freePairsPerMove", "tilesTaken", "pairsWhileClearable", "clearableDeals", "unknown" };
+    const std::vector<std::string> lines = SplitLines(first.out);
+    ASSERT_EQ(lines.size(), names.size()) << first.out;
+    std::map<std::string, double> values;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        ASSERT_EQ(lines[n].rfind(names[n] + ": ", 0), 0U) << lines[n];
+        values[names[n]] = std::stod(lines[n].substr(names[n].size() + 2));
+    }
+    EXPECT_EQ(values["tiles"], PerlinNoiseConfigurationGenerator().Configuration(83683, 96, 7, 4).Size());
+    EXPECT_EQ(values["trials"], 20);
+    for (const char* share : { "cleared", "tilesTaken", "pairsWhileClearable", "clearableDeals" }) {
+        EXPECT_GE(values[share], 0.0) << share;
+        EXPECT_LE(values[share], 1.0) << share;
+    }
+    // A play that cleared the board had it clearable all the way; a play takes at least
+    // the pairs it took while the board was clearable.
+    EXPECT_LE(values["cleared"], values["pairsWhileClearable"]);
+    EXPECT_LE(values["pairsWhileClearable"], values["tilesTaken"]);
+    EXPECT_GE(values["freePairsPerMove"], 1.0);
+
+    std::vector<std::string> asJson = rate;
+    asJson.push_back("--json");
+    const Outcome json = Run(asJson);
+    ASSERT_EQ(json.status, 0) << json.err;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const std::string value = lines[n].substr(names[n].size() + 2);
+        EXPECT_NE(json.out.find("\"" + names[n] + "\": " + value), std::string::npos) << names[n] << json.out;
+    }
+}
+
 TEST_F(LayoutToolTest, HelpExplainsEveryCommandAndOption)
 {
     const std::vector<std::vector<std::string>> asks = { { "--help" }, { "generate", "--seed", "x", "-h" } };
@@ -207,8 +341,9 @@ TEST_F(LayoutToolTest, HelpExplainsEveryCommandAndOption)
         const Outcome help = Run(arguments);
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.err, "");
-        for (const char* word : { "generate", "from-map", "deal", "map", "--seed", "--tiles", "--width", "--height",
-                 "--deal-seed", "--json", "--help", "Exit status" })
+        for (const char* word : { "generate", "from-map", "deal", "map", "solve", "rate", "--seed", "--tiles", "--width",
+                 "--height", "--deal-seed", "--nodes", "--trials", "--json", "--help", "cannot-be-cleared",
+                 "pairsWhileClearable", "Exit status" })
             EXPECT_NE(help.out.find(word), std::string::npos) << word;
     }
 }
@@ -314,6 +449,32 @@ TEST_F(LayoutToolTest, BadInputGivesOneLineOnStandardErrorAndStatusTwo)
         { FromInput(), "{\"ma\x7Fp\xE2\x80\xA8\": [[1]]}", "unexpected key 'ma\\x7Fp\\u2028'" },
         { FromInput(), "{\"map\": [1, 2]}", "'[' to open a column" },
         { FromInput(), "{\"map\":\n [[1],\n  [x]]}", "line 3, column 4: expected a number" },
+        { { "solve" }, "", "solve needs a FILE, or --seed" },
+        { { "solve", "--seed", "1" }, "", "solve needs a FILE, or --tiles" },
+        { { "solve", "-", "--seed", "1" }, "", "solve takes a FILE or the level options, not both" },
+        { LevelWith("solve", "", "", { "deal.txt" }), "", "not both" },
+        { LevelWith("solve", "--tiles", "169"), "", "--tiles must be an integer from 1 to 168" },
+        { { "solve", "-", "--nodes", "0" }, "", "--nodes must be an integer from 1 to 1000000000000, not '0'" },
+        { { "solve", "-", "--trials", "5" }, "", "unknown option '--trials' for solve" },
+        { LevelWith("generate", "", "", { "--nodes", "5" }), "", "unknown option '--nodes' for generate" },
+        { LevelWith("rate", "", "", { "--trials", "0" }), "", "--trials must be an integer from 1 to 1000000" },
+        { LevelWith("rate", "", "", { "-" }), "", "unexpected argument '-'" },
+        { { "solve", "-" }, " \n", "standard input: end of input: no deal" },
+        { { "solve", "-" }, "0 0 0 1 0\n1 2 3\n", "line 2, column 1: expected five integers \"i j k groupId subtileId\", not '1 2 3'" },
+        { { "solve", "-" }, "0 0 0 1 0\n0 0 0 2 0\n", "line 2, column 1: position (0,0,0) given twice" },
+        { { "solve", "-" }, "0 0 0 1 +0\n", "expected five integers" },
+        { { "solve", "-" }, "0 0 0 1 2147483648\n", "expected five integers" },
+        { { "solve", "-" }, "complete: true\n0 0 0 1 0\n", "after the \"complete:\" line" },
+        { { "solve", "-" }, "complete: yes\n", "expected \"complete: true\" or \"complete: false\"" },
+        { { "solve", "-" }, "{\"tiles\": [{\"i\": 0, \"j\": 0, \"k\": 0, \"groupId\": 1}]}", "a tile without \"subtileId\"" },
+        { { "solve", "-" }, "{\"tiles\": [{\"i\": 0.5, \"j\": 0}]}", "column 18: \"i\" must be an integer" },
+        { { "solve", "-" }, "{\"tiles\": [{\"i\": 01}]}", "\"i\" must be an integer" },
+        { { "solve", "-" }, "{\"tiles\": [{\"i\": 0, \"i\": 0}]}", "\"i\" given twice" },
+        { { "solve", "-" }, "{\"tiles\": [], \"extra\": 1}", "unexpected key 'extra'" },
+        { { "solve", "-" }, "{\"tiles\": [], \"tiles\": []}", "\"tiles\" given twice" },
+        { { "solve", "-" }, "{\"complete\": true}", "the document has no \"tiles\"" },
+        { { "solve", "-" }, "{\"tiles\": []} x", "unexpected text after the document" },
+        { { "solve", "-" }, "{\"tiles\": [}", "expected '{' to open a tile" },
     };
     for (const BadCase& c : cases) {
         std::string shown;

@@ -15,7 +15,7 @@ namespace {
 constexpr float Gap = 16.0F;
 constexpr float DateHeight = 32.0F;
 // The heading at its size for one line on a landscape surface, for two on a portrait one.
-constexpr float RowTitleSize = 36.0F;
+constexpr float RowTitleSize = 40.0F;
 constexpr float RowTitleHeight = 52.0F;
 constexpr float GridTitleSize = 34.0F;
 constexpr float GridTitleHeight = 92.0F;
@@ -102,7 +102,9 @@ void MainMenuArranger::Arrange()
     }
     if (parts.levels != nullptr) {
         const Vector2 room { size.x - 2.0F * Style::Margin, top - bottom - 2.0F * Gap };
-        const float scale = std::max(0.0F, std::min({ 1.0F, room.x / block.x, room.y / block.y }));
+        // A portrait surface has height to spare: the cards may grow a little into it.
+        const float largest = row ? 1.0F : 1.1F;
+        const float scale = std::max(0.0F, std::min({ largest, room.x / block.x, room.y / block.y }));
         Engine::RectTransform& t = parts.levels->Transform();
         t.SetAnchors({ 0.5F, 0.0F }, { 0.5F, 0.0F });
         t.SetPivot({ 0.5F, 0.5F });

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "layouts/kit/LayoutKit.h"
 #include "layouts/mainmenu/MainMenuArranger.h"
+#include "layouts/mainmenu/MenuBackground.h"
 #include "layouts/mainmenu/MenuPictures.h"
+#include "layouts/themes/ThemesLayout.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 #include "scenes/mainmenu/UIDailyChallengesUseCasePresenter.h"
 #include "scenes/mainmenu/UISafeAreaPresenter.h"
@@ -28,12 +30,12 @@ using Presenter = UIDailyChallengesUseCasePresenter;
 namespace {
 
 constexpr Color BackdropColor { 0.10F, 0.16F, 0.14F, 1.0F };
-constexpr Color DimTextColor { 0.98F, 0.95F, 0.86F, 0.72F };
+constexpr Color DimTextColor { 0.98F, 0.95F, 0.86F, 0.85F };
 constexpr Color LockColor { 0.98F, 0.95F, 0.86F, 0.9F };
 constexpr Color RandomTint { 1.0F, 0.88F, 0.66F, 1.0F };
 constexpr float ShowSeconds = 0.25F;
 constexpr float HideSeconds = 0.2F;
-constexpr Vector2 MessageSize { 600.0F, 340.0F };
+constexpr Vector2 MessageSize { 600.0F, 320.0F };
 
 Image& AddImage(GameObject& object, Color color, bool raycastTarget = false)
 {
@@ -144,7 +146,8 @@ GameObject& AddTextButton(GameObject& parent, std::string name, std::string titl
 Animator& AddMessage(GameObject& root, std::string name, std::string title, std::string text)
 {
     GameObject& panel = Place(root, std::move(name), { 0.5F, 0.5F }, { 0.0F, 0.0F }, MessageSize);
-    AddImage(panel, Style::PanelColor, true);
+    // Opaque: the cards behind would show through the text.
+    AddImage(panel, Style::PanelColor.WithAlpha(1.0F), true);
     AddImage(Band(panel, "Accent", 0.0F, 4.0F), Style::AccentColor);
     AddLabel(Band(panel, "Title", 28.0F, 40.0F, 24.0F), "<b>" + title + "</b>", Style::TitleSize,
         TextAnchor::MiddleCenter, Style::PanelTextColor);
@@ -226,8 +229,8 @@ void BuildLevels(GameObject& levels, Presenter& presenter, MainMenuArranger::Par
     presenter.SetButtonRandomText(&AddBig(*random.object, "ButtonRandomText", "Random", 36.0F, Style::PanelTextColor));
     presenter.SetButtonRandomLock(&AddLock(*random.object, "ButtonRandomLock", 42.0F, 72.0F));
     AddCaption(*random.object, "Bonus level");
-    AddLabel(Place(*random.object, "Hint", { 0.5F, 0.0F }, { 0.0F, 20.0F }, { 180.0F, 50.0F }), "A new board every time",
-        17.0F, TextAnchor::MiddleCenter, DimTextColor);
+    AddLabel(Place(*random.object, "Hint", { 0.5F, 0.0F }, { 0.0F, 20.0F }, { 184.0F, 50.0F }), "New board each time",
+        16.0F, TextAnchor::MiddleCenter, DimTextColor);
 }
 
 } // namespace
@@ -240,8 +243,10 @@ Template MainMenuLayout::Template()
         auto& scene = root.AddComponent<MainMenuScene>();
         root.AddComponent<Scenes::UISafeAreaPresenter>();
 
-        AddImage(Cover(root, "Background"), BackdropColor);
-        AddPicture(Band(root, "Shade", 0.0F, 320.0F), MenuPictures::Shade());
+        GameObject& background = Cover(root, "Background");
+        AddImage(background, BackdropColor).SetFit(ImageFit::Cover);
+        background.AddComponent<MenuBackground>();
+        AddPicture(Band(root, "Shade", 0.0F, 360.0F), MenuPictures::Shade());
 
         GameObject& content = Cover(root, "SafeArea");
         MainMenuArranger::Parts parts;
@@ -263,6 +268,10 @@ Template MainMenuLayout::Template()
 
         parts.community = &AddTextButton(content, "CommunityButton", "Community", MainMenuArranger::CommunitySize, false,
             Base::Bind<&MainMenuScene::HandleCommunityButtonClicked>(&scene));
+
+        GameObject& themes = content.AddChild("");
+        ThemesLayout::Template()(themes);
+        parts.themes = &themes;
 
         content.AddComponent<MainMenuArranger>(parts);
 

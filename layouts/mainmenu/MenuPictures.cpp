@@ -191,10 +191,10 @@ PicturePtr MenuPictures::Shade()
 {
     static std::weak_ptr<const Picture> cache;
     return Shared(cache, [] {
-        constexpr int height = 64;
+        constexpr int height = 256;
         return Paint("Menu/Shade", 1, height, [](float, float y) {
             const float t = y / static_cast<float>(height);
-            return Color::Black().WithAlpha(0.6F * (1.0F - t) * (1.0F - t));
+            return Color::Black().WithAlpha(0.8F * std::pow(1.0F - t, 1.5F));
         });
     });
 }

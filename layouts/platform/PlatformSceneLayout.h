@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "layouts/mainmenu/MainMenuLayout.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
 
@@ -9,9 +10,10 @@ namespace Korvanel::Games::Quillory::Layouts {
 // presenters, which draw above every screen the graph places.
 class PlatformSceneLayout {
 public:
+    // The game's own screens unless a caller (a test) gives others.
     struct Screens {
         Engine::Template tutorial;
-        Engine::Template mainMenu;
+        Engine::Template mainMenu = MainMenuLayout::Template();
         Engine::Template gameplay;
     };
 

@@ -15,6 +15,9 @@ public:
     // Followed when the player asked to replay after a lost game.
     static inline Edge PlayAgain;
 
+    class GameplayAudioUseCase;
+    class GameplayNotificationsUseCase;
+
     [[nodiscard]] std::string_view Name() const override { return "Gameplay"; }
 };
 

@@ -1,6 +1,7 @@
 // The main menu drawn for real (the SDL renderer on SDL's offscreen driver) in every theme on
 // a landscape window and a phone-shaped surface, in the morning with two levels done, and in
-// one theme with the introduction and with the all-done message. Every picture is written
+// one theme in the afternoon with the random level open, with the introduction and with the
+// all-done message. Every picture is written
 // beside the test for a look (mainmenu-<state>-<theme>-<w>x<h>.png).
 
 #include "engine/core/GameObject.h"
@@ -40,7 +41,7 @@ using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeGatewa
 
 namespace {
 
-enum class State { Morning, Introduction, AllDone };
+enum class State { Morning, Afternoon, Introduction, AllDone };
 
 void ResetStatics()
 {
@@ -55,8 +56,11 @@ SurfacePtr Draw(State state, ThemeFactory::Themes theme, int width, int height, 
     ResetStatics();
     ScopedPlatform platform;
     ManualClock clock(DateTime(2026, 12, 23, 9, 35, 20, DateTime::Kind::Utc), "Europe/Berlin");
-    if (state == State::AllDone)
+    if (state == State::AllDone || state == State::Afternoon)
         clock.Advance(TimeSpan::FromHours(8));
+    // Level Four done on an earlier day: the random level is open.
+    if (state == State::Afternoon)
+        platform.prefs.SetInt("levelRandom", 3);
     platform.prefs.SetInt("today", Base::DateTime(2026, 12, 23).DayOfYear());
     for (const char* level : { "level1", "level2" })
         platform.prefs.SetInt(level, 3);
@@ -115,7 +119,8 @@ TEST_F(MainMenuScreenshotTest, EveryThemeAtBothSizes)
     const struct {
         State state;
         const char* name;
-    } states[] = { { State::Morning, "morning" }, { State::Introduction, "intro" }, { State::AllDone, "alldone" } };
+    } states[] = { { State::Morning, "morning" }, { State::Afternoon, "afternoon" }, { State::Introduction, "intro" },
+        { State::AllDone, "alldone" } };
     for (const auto& state : states) {
         for (int t = 0; t < 5; ++t) {
             const auto theme = static_cast<ThemeFactory::Themes>(t);

@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-ttf-dev fonts-dejavu-core xvfb xauth libpng-dev
   g++-aarch64-linux-gnu qemu-user
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev tzdata
-  libssl-dev
+  libssl-dev openssl python3
   fonts-arphic-ukai
 )
 

@@ -28,4 +28,9 @@ inline constexpr std::string_view QuilloryFacebookGroupURL = "https://m.facebook
 // Where feedback mail goes.
 inline constexpr std::string_view SupportEmailAddress = "support@example.com";
 
+// The static file store that serves the apps' remote settings (scheme and host), and the
+// maker's folder on it.
+inline constexpr std::string_view AppSettingsStoreAddress = "https://settings.example.com";
+inline constexpr std::string_view AppSettingsStoreFolder = "korvanelgames";
+
 } // namespace Korvanel::Common::App::KorvanelGamesSettings

@@ -2,6 +2,7 @@
 
 #include "common/interapp/AppStoreHelperAndroid.h"
 #include "common/interapp/InterAppHelper.h"
+#include "common/utils/UrlEscape.h"
 
 namespace Korvanel::Common::InterApp {
 
@@ -18,6 +19,11 @@ AppStoreHelperAndroid& Android()
 void AppStoreHelper::OpenAppReviews(App::KorvanelGamesAppNumber app)
 {
     Android().OpenAppReviews(InterAppHelper::GetPackageName(app));
+}
+
+void AppStoreHelper::OpenAppReviews(std::string_view bundleId)
+{
+    Android().OpenAppReviews(Utils::UrlEscape::Percent(bundleId));
 }
 
 void AppStoreHelper::OpenAllApps(App::KorvanelGamesAppNumber)

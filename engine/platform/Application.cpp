@@ -10,13 +10,13 @@ Application::Application(Settings settings)
 {
 }
 
-void Application::OpenURL(std::string_view url)
+bool Application::OpenURL(std::string_view url)
 {
     if (settings.urlOpener == nullptr) {
         Log::Warning("No URL opener is set; not opening " + std::string(url));
-        return;
+        return false;
     }
-    settings.urlOpener->Open(url);
+    return settings.urlOpener->Open(url);
 }
 
 std::string_view Application::BuildVersion()

@@ -28,7 +28,8 @@ public:
     void Quit() { quitRequested = true; }
     [[nodiscard]] bool IsQuitRequested() const { return quitRequested; }
 
-    void OpenURL(std::string_view url);
+    // Whether the URL was handed on (false without an opener, or when it refused the URL).
+    bool OpenURL(std::string_view url);
 
     // The version of this build ("major.minor.patch").
     [[nodiscard]] static std::string_view BuildVersion();

@@ -26,11 +26,11 @@ CURLM* Multi(void* handle)
     return static_cast<CURLM*>(handle);
 }
 
-bool IsWebUrl(std::string_view url)
+bool IsWebUrl(std::string_view url, bool httpsOnly)
 {
     std::string start(url.substr(0, 8));
     std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
-    return start.starts_with("http://") || start.starts_with("https://");
+    return (!httpsOnly && start.starts_with("http://")) || start.starts_with("https://");
 }
 
 } // namespace
@@ -48,7 +48,12 @@ std::size_t CurlHttpClient::Collect(char* data, std::size_t size, std::size_t co
 }
 
 CurlHttpClient::CurlHttpClient(std::size_t maxBodyBytes)
-    : maxBodyBytes(maxBodyBytes)
+    : CurlHttpClient(Settings { maxBodyBytes, {}, false, true })
+{
+}
+
+CurlHttpClient::CurlHttpClient(Settings settings)
+    : settings(std::move(settings))
 {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (initialised != CURLE_OK) {
@@ -75,8 +80,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string_view url, Base::Tim
 {
     auto request = std::make_shared<HttpRequest>(std::string(url));
     // Only web addresses: a file:// or other scheme must not reach local files or services.
-    if (!IsWebUrl(url)) {
-        request->Finish(HttpRequest::Status::NetworkError, 0, {}, "not an http or https URL");
+    if (!IsWebUrl(url, settings.httpsOnly)) {
+        request->Finish(HttpRequest::Status::NetworkError, 0, {},
+            settings.httpsOnly ? "not an https URL" : "not an http or https URL");
         return request;
     }
     if (multi == nullptr) {
@@ -85,7 +91,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string_view url, Base::Tim
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
-    transfer->maxBodyBytes = maxBodyBytes;
+    transfer->maxBodyBytes = settings.maxBodyBytes;
     transfer->easy = curl_easy_init();
     if (transfer->easy == nullptr) {
         request->Finish(HttpRequest::Status::NetworkError, 0, {}, "libcurl could not make a transfer");
@@ -95,12 +101,18 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string_view url, Base::Tim
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, request->Url().c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    const char* protocols = settings.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, settings.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.trustedCertificates.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings.trustedCertificates.c_str());
+        // Only these: the system's folder of certificates would otherwise be trusted too.
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -150,7 +162,7 @@ void CurlHttpClient::Finish(Transfer& transfer, int code)
 {
     HttpRequest& request = *transfer.request;
     if (code != CURLE_OK) {
-        std::string error = transfer.tooLarge ? "the response is larger than " + std::to_string(maxBodyBytes) + " bytes"
+        std::string error = transfer.tooLarge ? "the response is larger than " + std::to_string(settings.maxBodyBytes) + " bytes"
             : transfer.error[0] != '\0'   ? std::string(transfer.error)
                                           : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
         request.Finish(HttpRequest::Status::NetworkError, 0, {}, std::move(error));

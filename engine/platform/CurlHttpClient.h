@@ -4,6 +4,7 @@
 #include "engine/platform/IHttpClient.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -11,13 +12,27 @@ namespace Engine {
 
 // HTTP GET through libcurl's multi interface, without threads of our own: the transfers
 // move only inside AdvanceFrame(), which the frame loop calls once per frame and which never waits.
-// Only http and https URLs are taken (redirects included), and certificates are checked.
+// Only http and https URLs are taken (redirects included), and certificates and host names
+// are checked.
 class CurlHttpClient final : public IHttpClient, public IFrameService {
 public:
     // Bodies larger than this end the request as a network error.
     static constexpr std::size_t DefaultMaxBodyBytes = 16 * 1024 * 1024;
 
+    struct Settings {
+        // Bodies larger than this end the request as a network error.
+        std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+        // The certificates to trust instead of the system's (a PEM file), for a server of
+        // one's own; empty trusts the system's.
+        std::filesystem::path trustedCertificates;
+        // Refuses http URLs (and redirects to them).
+        bool httpsOnly = false;
+        // Off: a redirect is not followed but answered as it came (its 3xx status).
+        bool followRedirects = true;
+    };
+
     explicit CurlHttpClient(std::size_t maxBodyBytes = DefaultMaxBodyBytes);
+    explicit CurlHttpClient(Settings settings);
     // Requests still running end as network errors.
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -39,7 +54,7 @@ private:
     void Finish(Transfer& transfer, int code);
 
     void* multi = nullptr;
-    std::size_t maxBodyBytes;
+    Settings settings;
     std::vector<std::unique_ptr<Transfer>> transfers;
 };
 

@@ -205,19 +205,28 @@ private:
 
 std::optional<JsonValue> Json::Deserialize(std::string_view text)
 {
+    std::string problem;
+    auto value = Deserialize(text, problem);
+    if (!value)
+        Log::Warning("Json: not a readable document: " + problem);
+    return value;
+}
+
+std::optional<JsonValue> Json::Deserialize(std::string_view text, std::string& problem)
+{
     // The parser takes a NUL byte for the end of the input and would ignore what follows.
     // JSON has no place for one, not even inside a string, so a text holding one is refused.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        Log::Warning("Json: not a readable document: a NUL byte at offset " + std::to_string(nul));
+        problem = "a NUL byte at offset " + std::to_string(nul);
         return std::nullopt;
     }
     Reader reader;
     try {
         if (Syntax::sax_parse(text.begin(), text.end(), &reader))
             return reader.Take();
-        Log::Warning("Json: not a readable document: " + reader.Problem());
+        problem = reader.Problem();
     } catch (const std::exception& error) {
-        Log::Warning(std::string("Json: not a readable document: ") + error.what());
+        problem = error.what();
     }
     return std::nullopt;
 }

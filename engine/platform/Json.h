@@ -21,6 +21,9 @@ public:
     // JSON document, not UTF-8, or nested too deep. A key given twice keeps its first place
     // and takes the later value.
     [[nodiscard]] static std::optional<JsonValue> Deserialize(std::string_view text);
+    // The same without the warning: why the text was refused is put in `problem`, for a
+    // caller that reports it in its own words.
+    [[nodiscard]] static std::optional<JsonValue> Deserialize(std::string_view text, std::string& problem);
     // Compact JSON text that reads back to an equal value, or nothing (with a warning in
     // the log) when there is none: a string or key that is not UTF-8 (JSON text holds only
     // Unicode, and replacing bytes could even merge two keys into one), or lists and maps

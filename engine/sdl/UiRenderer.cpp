@@ -19,6 +19,9 @@ namespace {
 
 // Labels and layouts not drawn for this many frames are freed.
 constexpr std::uint64_t KeepFrames = 120;
+// How far apart the two frames' lists may run before a command counts as changed rather
+// than moved by commands removed or inserted before it.
+constexpr std::size_t ResyncWindow = 16;
 
 std::uint8_t Byte(float v)
 {
@@ -227,8 +230,10 @@ void UiRenderer::Tint(DrawCommand& command, Color color, float alpha) const
 
 void UiRenderer::FindChanges()
 {
-    // What lies between the longest common head and tail of the two lists changed: that
-    // covers a command that moved or changed, one inserted and one removed.
+    // Past the longest common head and tail, the two lists are walked side by side: a
+    // command found again a few places further on in the other list means the ones skipped
+    // were removed (or inserted), so a picture that leaves or arrives marks only its own
+    // place, not everything drawn after it. Commands without a partner changed in place.
     const std::size_t oldCount = previous.size();
     const std::size_t newCount = commands.size();
     std::size_t head = 0;
@@ -237,20 +242,40 @@ void UiRenderer::FindChanges()
     std::size_t tail = 0;
     while (tail < oldCount - head && tail < newCount - head && previous[oldCount - 1 - tail] == commands[newCount - 1 - tail])
         ++tail;
-    if (oldCount == newCount) {
-        // The common case: the same commands, a few changed in place.
-        for (std::size_t i = head; i < newCount - tail; ++i) {
-            if (!(previous[i] == commands[i])) {
-                dirty.Add(previous[i].bounds, screen);
-                dirty.Add(commands[i].bounds, screen);
+    const std::size_t oldEnd = oldCount - tail;
+    const std::size_t newEnd = newCount - tail;
+    std::size_t i = head;
+    std::size_t j = head;
+    while (i < oldEnd && j < newEnd) {
+        if (previous[i] == commands[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t skip = 1;
+        for (; skip <= ResyncWindow; ++skip) {
+            if (i + skip < oldEnd && previous[i + skip] == commands[j]) {
+                for (std::size_t k = i; k < i + skip; ++k)
+                    dirty.Add(previous[k].bounds, screen);
+                i += skip;
+                break;
+            }
+            if (j + skip < newEnd && previous[i] == commands[j + skip]) {
+                for (std::size_t k = j; k < j + skip; ++k)
+                    dirty.Add(commands[k].bounds, screen);
+                j += skip;
+                break;
             }
         }
-        return;
+        if (skip > ResyncWindow) {
+            dirty.Add(previous[i++].bounds, screen);
+            dirty.Add(commands[j++].bounds, screen);
+        }
     }
-    for (std::size_t i = head; i < oldCount - tail; ++i)
+    for (; i < oldEnd; ++i)
         dirty.Add(previous[i].bounds, screen);
-    for (std::size_t i = head; i < newCount - tail; ++i)
-        dirty.Add(commands[i].bounds, screen);
+    for (; j < newEnd; ++j)
+        dirty.Add(commands[j].bounds, screen);
 }
 
 void UiRenderer::Execute(const DrawCommand& command)

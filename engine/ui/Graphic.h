@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine {
 
@@ -14,6 +16,15 @@ public:
     void SetColor(Color value) { color = value; }
     [[nodiscard]] bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
+    // Whether a press at `point` of the object's rectangle `rect` (both in its own space)
+    // lands on what is drawn: the whole rectangle unless a graphic knows its shape, so that
+    // a press on a transparent corner reaches whatever shows there.
+    [[nodiscard]] virtual bool IsRaycastLocationValid(Vector2 point, const Rect& rect) const
+    {
+        (void)point;
+        (void)rect;
+        return true;
+    }
 
 protected:
     explicit Graphic(bool isRaycastTarget)

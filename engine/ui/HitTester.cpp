@@ -19,11 +19,15 @@ void Visit(GameObject& object, const Affine2D& toWorld, const Rect& rect, Vector
         group != nullptr && group->Enabled() && (!group->BlocksRaycasts() || group->Alpha() <= 0.0F))
         return;
     Affine2D toLocal;
-    if (toWorld.Invert(toLocal) && rect.Contains(toLocal.Apply(point))) {
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
-            if (graphic != nullptr && graphic->Enabled() && graphic->RaycastTarget())
-                best = graphic;
+    if (toWorld.Invert(toLocal)) {
+        const Vector2 local = toLocal.Apply(point);
+        if (rect.Contains(local)) {
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
+                if (graphic != nullptr && graphic->Enabled() && graphic->RaycastTarget()
+                    && graphic->IsRaycastLocationValid(local, rect))
+                    best = graphic;
+            }
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/context/GameContext.h"
+#include "common/crosspromotion/CrossPromotionAdProvider.h"
 #include "common/persistence/PersistentDataPathHelper.h"
 #include "common/utils/MainThreadHelper.h"
 
@@ -16,6 +17,8 @@ public:
         Korvanel::Common::Utils::MainThreadHelper::Queue().clear();
         Korvanel::Common::Context::GameContext::isApplicationQuitting = false;
     }
+    // The banners' rotation, as if no ad had been picked yet.
+    static void CrossPromotion() { Korvanel::Common::CrossPromotion::Impl::CrossPromotionAdProvider::previousIndex = 0; }
     // The data folders as if the process had chosen these.
     static void UseDataFolders(std::vector<std::string> paths)
     {

@@ -136,6 +136,21 @@ TEST(CurlHttpClient, RefusesAddressesThatAreNotWebUrls)
     EXPECT_EQ(client.PendingCount(), 0U);
 }
 
+TEST(CurlHttpClient, AnHttpsOnlyClientSendsNothingOverPlainHttp)
+{
+    LocalHttpServer server;
+    server.Answer("/settings.json", 200, "{}");
+    CurlHttpClient::Settings settings;
+    settings.httpsOnly = true;
+    CurlHttpClient client(settings);
+    const auto request = client.Get(server.Url("/settings.json"), TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->GetStatus(), Status::NetworkError);
+    EXPECT_EQ(request->Error(), "not an https URL");
+    server.Serve(50ms);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST(CurlHttpClient, ClosingTheClientEndsWhatIsStillRunning)
 {
     LocalHttpServer server;

@@ -166,6 +166,43 @@ TEST_F(UiRendererTest, RedrawsOnlyWhatChangedAndMatchesAFreshDraw)
     EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
 }
 
+TEST_F(UiRendererTest, PicturesLeavingAndArrivingMarkOnlyTheirOwnPlaces)
+{
+    // A row of pictures and a layer drawn over them, as a board with its effects.
+    GameObject& row = canvas->AddChild("Row");
+    row.Transform().Stretch();
+    for (int i = 0; i < 8; ++i)
+        Box(row, { 12.0F + static_cast<float>(i) * 25.0F, 50.0F }, { 20.0F, 30.0F }, { 0.9F, 0.8F, 0.6F });
+    GameObject& over = canvas->AddChild("Over");
+    over.Transform().Stretch();
+    Box(*canvas, { 100.0F, 90.0F }, { 200.0F, 10.0F }, { 0.1F, 0.1F, 0.1F });
+    Draw();
+
+    // Two leave the row and one arrives over it, elsewhere: three small places (each a
+    // pixel wider all round), not the whole row after the first that left.
+    row.Child(1).SetActive(false);
+    row.Child(5).SetActive(false);
+    Box(over, { 185.0F, 20.0F }, { 10.0F, 10.0F }, { 0.0F, 1.0F, 0.0F });
+    const DirtyRegion& dirty = Draw();
+    EXPECT_EQ(dirty.Count(), 3U);
+    EXPECT_LE(dirty.Area(), 2 * 22 * 32 + 12 * 12);
+    EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
+
+    // They come back at their places while one in the row changes colour.
+    row.Child(1).SetActive(true);
+    row.Child(5).SetActive(true);
+    row.Child(3).GetComponent<Image>()->SetColor({ 0.2F, 0.2F, 0.9F });
+    over.Child(0).SetActive(false);
+    EXPECT_LE(Draw().Area(), 3 * 22 * 32 + 12 * 12);
+    EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
+
+    // A change everywhere is still drawn whole.
+    for (std::size_t i = 0; i < row.ChildCount(); ++i)
+        row.Child(i).GetComponent<Image>()->SetColor({ 0.5F, 0.1F, 0.1F });
+    Draw();
+    EXPECT_EQ(DifferencesFromAFreshDraw(), 0);
+}
+
 TEST_F(UiRendererTest, LabelsAlignAndWrapInTheirRectangle)
 {
     auto label = [&](Vector2 centre, const char* text, TextAnchor alignment) {

@@ -54,7 +54,32 @@ struct Board {
     }
 };
 
+// An image that is drawn only in the left half of its rectangle.
+class LeftHalf final : public Image {
+public:
+    [[nodiscard]] bool IsRaycastLocationValid(Vector2 point, const Rect& rect) const override
+    {
+        return point.x < rect.x + rect.width * 0.5F;
+    }
+};
+
 } // namespace
+
+TEST(HitTest, APressBesideAShapedGraphicReachesWhatShowsThere)
+{
+    Board b;
+    b.over->GetComponent<Image>()->SetEnabled(false);
+    b.over->AddComponent<LeftHalf>();
+    // The overlap of the two lies in the left half of "Over".
+    EXPECT_EQ(b.HitAt({ 580.0F, 500.0F }), "Over->Over");
+    // Its right half lets the press through to "Under" where they overlap, and to nothing
+    // beyond.
+    b.over->Transform().SetAnchoredPosition({ 450.0F, 500.0F });
+    EXPECT_EQ(b.HitAt({ 520.0F, 500.0F }), "Under->Under");
+    EXPECT_EQ(b.HitAt({ 440.0F, 500.0F }), "Over->Over");
+    b.over->Transform().SetAnchoredPosition({ 700.0F, 500.0F });
+    EXPECT_EQ(b.HitAt({ 750.0F, 500.0F }), "-");
+}
 
 TEST(HitTest, TopMostTargetInDrawingOrder)
 {

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweener.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 
 #include <string>
 

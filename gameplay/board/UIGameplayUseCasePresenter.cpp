@@ -19,7 +19,7 @@
 #include "gameplay/review/ReviewUseCase.h"
 #include "gameplay/themes/ThemeFactory.h"
 #include "model/TypeFactory.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 
 #include <algorithm>
 #include <cmath>

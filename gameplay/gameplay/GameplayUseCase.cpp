@@ -4,9 +4,9 @@
 #include "common/analytics/IAnalytics.h"
 #include "gameplay/themes/ThemeAnalytics.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
-#include "scenes/context/QuilloryContext.h"
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/context/QuilloryContext.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 
 #include <utility>
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "layouts/kit/LayoutKit.h"
 #include "layouts/notifications/NoticePanelFitter.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
-#include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
 

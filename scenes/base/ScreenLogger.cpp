@@ -1,6 +1,6 @@
 #include "scenes/base/ScreenLogger.h"
 
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 
 #include <algorithm>
 

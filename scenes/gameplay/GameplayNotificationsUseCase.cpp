@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "common/utils/PreferencesHelper.h"
 #include "gameplay/themes/Theme.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 
 #include <string>
 

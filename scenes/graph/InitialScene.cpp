@@ -1,7 +1,7 @@
 #include "scenes/graph/InitialScene.h"
 
 #include "engine/core/Log.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/graph/SceneGraph.h"
 
 namespace Korvanel::Games::Quillory::Scenes {

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Animator.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/mainmenu/UIDailyChallengesUseCasePresenter.h"
 
 namespace Korvanel::Games::Quillory::Scenes {

@@ -2,7 +2,7 @@
 
 #include "scenes/base/ISceneGraph.h"
 #include "scenes/base/SceneBase.h"
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 
 #include <array>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
 
 #include <string>
 #include <string_view>

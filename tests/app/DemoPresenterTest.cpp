@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/TestDriver.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "gameplay/review/ReviewUseCase.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "support/BoardFixtures.h"
 #include "support/EventRecorder.h"
 #include "support/PlayLines.h"

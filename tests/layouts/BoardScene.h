@@ -15,7 +15,7 @@
 #include "layouts/notifications/NoticeLayout.h"
 #include "layouts/platform/PlatformSceneLayout.h"
 #include "model/PerlinNoiseConfigurationGenerator.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
 

@@ -17,7 +17,7 @@
 #include "gameplay/themes/ThemeGateway.h"
 #include "layouts/mainmenu/MainMenuLayout.h"
 #include "layouts/platform/PlatformSceneLayout.h"
-#include "scenes/dailychallenges/DailyChallengesGateway.h"
+#include "gameplay/dailychallenges/DailyChallengesGateway.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 #include "support/ManualClock.h"
 #include "support/ScopedPlatform.h"

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "layouts/notifications/NoticeLayout.h"
 #include "layouts/platform/PlatformSceneLayout.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
-#include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 #include "support/Screenshots.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "engine/platform/MemoryPlayerPrefs.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "scenes/dailychallenges/DailyChallengesGateway.h"
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/dailychallenges/DailyChallengesGateway.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
 #include "support/FailingPlayerPrefs.h"
 #include "engine/core/CapturingLogSink.h"
 

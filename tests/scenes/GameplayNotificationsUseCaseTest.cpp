@@ -10,7 +10,7 @@
 #include "gameplay/themes/ThemeFactory.h"
 #include "layouts/notifications/NoticeLayout.h"
 #include "scenes/gameplay/GameplayNotificationsUseCase.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 #include "support/ScopedPlatform.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "layouts/mainmenu/MainMenuLayout.h"
 #include "layouts/platform/PlatformSceneLayout.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "scenes/graph/SceneGraph.h"
 #include "scenes/mainmenu/MainMenuScene.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "layouts/notifications/NoticeLayout.h"
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
-#include "scenes/notifications/UINotificationCenterBannerPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterBannerPresenter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "common/analytics/SharedAnalytics.h"
 #include "common/interapp/InterApp.h"
 #include "gameplay/audio/PreferencesAudioUseCaseGateway.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "support/ManualClock.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"

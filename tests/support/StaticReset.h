@@ -4,7 +4,7 @@
 #include "common/interapp/LikeButtonHelper.h"
 #include "gameplay/themes/ThemeGateway.h"
 #include "gameplay/themes/ThemePictures.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 
 namespace Quillory::Testing {

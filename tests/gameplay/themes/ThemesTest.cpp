@@ -10,7 +10,7 @@
 #include "gameplay/themes/ThemeFactory.h"
 #include "gameplay/themes/ThemeGateway.h"
 #include "gameplay/themes/ThemePictures.h"
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 #include "support/ManualClock.h"
 #include "support/ScopedPlatform.h"
 #include "support/ScratchFolder.h"

@@ -1,4 +1,4 @@
-#include "scenes/notifications/UINotificationCenterPresenterBase.h"
+#include "gameplay/notifications/UINotificationCenterPresenterBase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"

@@ -1,4 +1,4 @@
-#include "scenes/notifications/UINotificationCenterAlertPresenter.h"
+#include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 
 #include <cstddef>
 #include <vector>

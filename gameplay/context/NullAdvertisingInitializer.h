@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/context/IAdvertisingInitializer.h"
+#include "gameplay/context/IAdvertisingInitializer.h"
 
 namespace Korvanel::Games::Quillory::Context {
 

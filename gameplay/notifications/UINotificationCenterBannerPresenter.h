@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/notifications/UINotificationCenterPresenterBase.h"
+#include "gameplay/notifications/UINotificationCenterPresenterBase.h"
 
 namespace Korvanel::Games::Quillory::UseCases::NotificationCenter::Impl {
 

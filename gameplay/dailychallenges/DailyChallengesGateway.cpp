@@ -1,4 +1,4 @@
-#include "scenes/dailychallenges/DailyChallengesGateway.h"
+#include "gameplay/dailychallenges/DailyChallengesGateway.h"
 
 #include "common/utils/PreferencesHelper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/notifications/UINotificationCenterPresenterBase.h"
+#include "gameplay/notifications/UINotificationCenterPresenterBase.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
 
 namespace Korvanel::Games::Quillory::UseCases::DailyChallenges::Impl {
 

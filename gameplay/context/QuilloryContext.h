@@ -3,8 +3,8 @@
 #include "common/analytics/AnalyticsProxy.h"
 #include "common/analytics/IAnalytics.h"
 #include "gameplay/audio/IAudioUseCaseInputPort.h"
-#include "scenes/dailychallenges/DailyChallengesGateway.h"
-#include "scenes/dailychallenges/TodayChallengeEventArgs.h"
+#include "gameplay/dailychallenges/DailyChallengesGateway.h"
+#include "gameplay/dailychallenges/TodayChallengeEventArgs.h"
 
 namespace Quillory::Testing {
 class StaticReset;

@@ -1,4 +1,4 @@
-#include "scenes/context/QuilloryContext.h"
+#include "gameplay/context/QuilloryContext.h"
 
 #include "common/analytics/NullAnalytics.h"
 #include "common/analytics/ServiceAnalytics.h"
@@ -6,7 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "gameplay/audio/AudioUseCase.h"
 #include "gameplay/audio/PreferencesAudioUseCaseGateway.h"
-#include "scenes/context/NullAdvertisingInitializer.h"
+#include "gameplay/context/NullAdvertisingInitializer.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "scenes/notifications/Notification.h"
+#include "gameplay/notifications/Notification.h"
 
 #include <deque>
 #include <functional>

@@ -112,6 +112,21 @@ void SdlAudio::BeginFrame()
     }
     for (Track& track : tracks)
         Sync(track);
+    // Only now: every track whose clip changed has let go of its chunks into the old copy.
+    ForgetUnheldSounds();
+}
+
+void SdlAudio::ForgetUnheldSounds()
+{
+    for (auto it = sounds.begin(); it != sounds.end();) {
+        if (it->second.clip.expired()) {
+            // Halts a one-shot's channel that still plays the last of it.
+            Mix_FreeChunk(it->second.chunk);
+            it = sounds.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlAudio::EndFrame()

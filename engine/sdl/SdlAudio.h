@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioOutput.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -30,6 +31,8 @@ public:
 
     // Whether sound reaches a device (known from the second frame on).
     [[nodiscard]] bool IsAudible() const { return opened; }
+    // The clips it keeps a card-format copy of: those some source or one-shot still holds.
+    [[nodiscard]] std::size_t HeldSoundCount() const { return sounds.size(); }
 
 private:
     struct Track {
@@ -59,6 +62,8 @@ private:
     void Open();
     void Reserve();
     Sound* SoundFor(const std::shared_ptr<const AudioClip>& clip);
+    // Frees the copies of clips nobody holds any more (each game's music is a clip of its own).
+    void ForgetUnheldSounds();
     void Sync(Track& track);
     void StartClip(Track& track, double at);
     void StopClip(Track& track);

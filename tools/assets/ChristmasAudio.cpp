@@ -157,9 +157,10 @@ std::vector<float> ChristmasAudio::Music(int track)
 
 std::vector<float> ChristmasAudio::TileSelected()
 {
+    // A click has no release of its own: what sounds is the time the key is held.
     Synthesizer synth(0.09, false);
-    synth.Play({0.0, 0.0, 91, Voice::Click, 0.8F});
-    synth.Play({0.0, 0.0, 79, Voice::Click, 0.4F});
+    synth.Play({0.0, 0.06, 91, Voice::Click, 0.8F});
+    synth.Play({0.0, 0.06, 79, Voice::Click, 0.4F});
     return synth.Finish(0.5F);
 }
 

@@ -112,4 +112,37 @@ TEST(SdlAudio, MusicPlayingBeforeTheDeviceCameLoopsWholeAfterTheFirstRound)
     EXPECT_TRUE(music.IsPlaying());
 }
 
+TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRunner runner;
+    SdlAudio audio(runner.GetWorld());
+    runner.RunFrames(2);
+    ASSERT_TRUE(audio.IsAudible());
+    auto& effects = runner.GetWorld().CreateObject("Effects").AddComponent<AudioSource>();
+    // One screen after another, each with music of its own, while a one-shot plays on.
+    for (int screen = 0; screen < 3; ++screen) {
+        GameObject& holder = runner.GetWorld().CreateObject("Screen");
+        auto& music = holder.AddComponent<AudioSource>();
+        music.SetClip(Tone(1.0));
+        music.SetLoop(true);
+        music.Play();
+        effects.PlayOneShot(Tone(0.05));
+        runner.RunFrames(1);
+        EXPECT_EQ(audio.HeldSoundCount(), 2U) << screen;
+        runner.GetWorld().Destroy(holder);
+        runner.RunFor(0.1F);
+        EXPECT_EQ(audio.HeldSoundCount(), 0U) << screen << ": the music and the finished one-shot are let go";
+    }
+    // A clip a source still holds stays, stopped or not.
+    effects.SetClip(Tone(0.05));
+    effects.Play();
+    runner.RunFor(0.2F);
+    EXPECT_FALSE(effects.IsPlaying());
+    EXPECT_EQ(audio.HeldSoundCount(), 1U);
+    effects.Play();
+    runner.RunFrames(1);
+    EXPECT_EQ(Mix_Playing(0), 1);
+}
+
 } // namespace

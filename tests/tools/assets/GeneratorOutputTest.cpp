@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -177,6 +178,12 @@ void GeneratorOutputTest::ExpectChristmasSoundsAreCdQualityWavesOfTheRightLength
         const double seconds = static_cast<double>(u32(40)) / (44100.0 * 2.0 * u16(22));
         EXPECT_GE(seconds, e.minSeconds) << e.name;
         EXPECT_LE(seconds, e.maxSeconds) << e.name;
+        // Something to hear: the samples reach a fair share of full scale.
+        int peak = 0;
+        for (std::size_t at = 44; at + 1 < wav.size(); at += 2)
+            peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(
+                static_cast<unsigned char>(wav[at]) | (static_cast<unsigned char>(wav[at + 1]) << 8U)))));
+        EXPECT_GT(peak, 32767 / 4) << e.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "layouts/gameplayscene/GameplaySceneLayout.h"
 #include "layouts/mainmenu/MainMenuLayout.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
@@ -14,7 +15,7 @@ public:
     struct Screens {
         Engine::Template tutorial;
         Engine::Template mainMenu = MainMenuLayout::Template();
-        Engine::Template gameplay;
+        Engine::Template gameplay = GameplaySceneLayout::Template();
     };
 
     // The surface is laid out for 1280 by 720 and scales between width and height, so a

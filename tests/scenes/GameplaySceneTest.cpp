@@ -13,6 +13,9 @@
 #include "engine/headless/TestDriver.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTester.h"
 #include "gameplay/audio/UIAudioUseCasePresenter.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/context/QuilloryContext.h"
@@ -35,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -104,6 +108,9 @@ protected:
     }
     ~GameplaySceneTest() override
     {
+        // The screens let go of the process-wide objects before those are forgotten.
+        if (runner.GetWorld().Root().ChildCount() > 0)
+            Engine::Scene::DestroyImmediate(runner.GetWorld().Root().Child(0));
         Engine::Resources::SetCurrent(previousResources);
         ResetStatics();
     }
@@ -129,15 +136,31 @@ protected:
         ASSERT_EQ(Current(), "Gameplay");
         runner.RunFrames(2);
         // The random level may invite a review first.
-        if (driver.Get(std::string(Board) + "ReviewDialog").ActiveSelf())
+        if (driver.Get(std::string(Board) + "ReviewDialog").ActiveSelf()) {
             ASSERT_TRUE(driver.Click(std::string(Board) + "ReviewDialog/Cancel"));
+        }
     }
     [[nodiscard]] GameplayScene& Screen() { return *Engine::Scene::FindObjectOfType<GameplayScene>(); }
     [[nodiscard]] const Arrangement& Dealt() { return Screen().GameplayUseCase()->Tanzor().CurrentArrangement(); }
+    // Taps the tile at `p` where it shows: a tile beside a higher stack may be hidden at its
+    // middle by the stack's pictures, and a player taps what they see.
     bool Tap(const Position& p)
     {
         auto* board = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>()->GetBoard();
-        return driver.Click(*board, "Tile" + p.ToString());
+        Engine::GameObject* tile = driver.Find(*board, "Tile" + p.ToString());
+        if (tile == nullptr)
+            return false;
+        Engine::GameObject& surface = driver.Get("Canvas");
+        const Engine::Rect r = tile->Transform().WorldRect();
+        for (int y = 1; y < 8; ++y) {
+            for (int x = 1; x < 8; ++x) {
+                const Engine::Vector2 at { r.x + r.width * static_cast<float>(x) / 8.0F, r.y + r.height * static_cast<float>(y) / 8.0F };
+                Engine::Graphic* hit = Engine::HitTester::Raycast(surface, at);
+                if (hit != nullptr && Engine::HitTester::ButtonFor(*hit) == tile->GetComponent<Engine::Button>())
+                    return driver.ClickAt(surface.GetComponent<Engine::Canvas>()->CanvasToScreen(at));
+            }
+        }
+        return false;
     }
     void Play(const std::vector<Quillory::Testing::PairMove>& moves)
     {
@@ -173,11 +196,13 @@ protected:
         return "";
     }
     // Plays into a board with tiles left and no free pair, trying new deals of the level
-    // until one has such a line; then waits for the game-over dialog.
-    void Lose()
+    // until one has such a line; then waits for the game-over dialog. `lost` is the deal as
+    // it was before the first tap.
+    void Lose(std::optional<Arrangement>& lost)
     {
         for (int attempt = 0; attempt < 10; ++attempt) {
             if (const auto line = Quillory::Testing::FindDeadEnd(Dealt())) {
+                lost.emplace(Dealt());
                 Play(*line);
                 ASSERT_TRUE(driver.WaitUntil([&] { return driver.Get(std::string(Board) + "GameOverDialog").ActiveSelf(); }, 6.0F));
                 return;
@@ -192,7 +217,7 @@ protected:
     {
         std::vector<int> stars;
         for (const char* key : { "level1", "level2", "level3", "level4", "levelRandom" })
-            stars.push_back(platform.prefs.GetInt(key, -1));
+            stars.push_back(platform.prefs.GetInt(key, 0));
         return stars;
     }
 
@@ -281,8 +306,9 @@ TEST_F(GameplaySceneTest, ACompletedLevelLeavesItsStarsAndReturnsToTheMenu)
         SCOPED_TRACE(step.card);
         runner.RunFrames(1);
         // All four done: the menu first says so.
-        if (driver.Get("Canvas/MainMenu/Remember").ActiveSelf())
+        if (driver.Get("Canvas/MainMenu/Remember").ActiveSelf()) {
             ASSERT_TRUE(driver.Click("Canvas/MainMenu/Remember/NotNowButton"));
+        }
         Choose(step.card);
         Clear();
         EXPECT_EQ(Current(), "MainMenu");
@@ -290,8 +316,9 @@ TEST_F(GameplaySceneTest, ACompletedLevelLeavesItsStarsAndReturnsToTheMenu)
     }
     platform.prefs.SetInt("levelRandom", 0);
     QuilloryContext::DailyChallengesGateway().ResetValues();
-    if (driver.Get("Canvas/MainMenu/Remember").ActiveSelf())
+    if (driver.Get("Canvas/MainMenu/Remember").ActiveSelf()) {
         ASSERT_TRUE(driver.Click("Canvas/MainMenu/Remember/NotNowButton"));
+    }
     runner.RunFrames(1);
     Choose("Button1");
     Clear();
@@ -302,11 +329,13 @@ TEST_F(GameplaySceneTest, PlayAgainAfterALostBoardKeepsTheLayoutAndDealsAnew)
 {
     Start();
     Choose("Button3");
-    Lose();
+    std::optional<Arrangement> dealt;
+    Lose(dealt);
+    ASSERT_TRUE(dealt.has_value());
     const Data level = *Screen().LevelData();
     const GameplayScene* lost = &Screen();
-    const auto places = Places(Dealt());
-    const auto faces = Faces(Dealt());
+    const auto places = Places(*dealt);
+    const auto faces = Faces(*dealt);
     ASSERT_TRUE(driver.Click(std::string(Board) + "GameOverDialog/PlayAgain"));
     ASSERT_EQ(Current(), "Gameplay");
     runner.RunFrames(2);
@@ -317,7 +346,7 @@ TEST_F(GameplaySceneTest, PlayAgainAfterALostBoardKeepsTheLayoutAndDealsAnew)
     EXPECT_NE(Faces(Dealt()), faces);
 
     // Another level after a lost board: back to the menu, nothing stored.
-    Lose();
+    Lose(dealt);
     ASSERT_TRUE(driver.Click(std::string(Board) + "GameOverDialog/PlayAnotherLevel"));
     EXPECT_EQ(Current(), "MainMenu");
     EXPECT_EQ(Stars()[2], 0);

@@ -409,3 +409,28 @@ TEST_F(GameplaySceneTest, ThemeSoundsAndTheirNotice)
     runner.RunFrames(3);
     EXPECT_FALSE(alerts->CurrentNotification().has_value());
 }
+
+TEST_F(GameplaySceneTest, APortraitSurfacesNarrowBoardMayHoldFewOrNoTiles)
+{
+    // 2 by 4 tiles on a phone held upright: on this day level Two's layout is empty and
+    // level One's has four tiles; the screen shows what there is and leads back as ever.
+    runner.Backend().SetScreenSize({ 1080.0F, 1920.0F });
+    SetLocal(2026, 4, 9, 15, 0, 0);
+    platform.prefs.SetInt("today", DateTime(2026, 4, 9).DayOfYear());
+    Start();
+    Choose("Button2");
+    EXPECT_EQ(*Screen().LevelData(), Data(91164, 96, 2, 4));
+    EXPECT_TRUE(Dealt().Mapping().empty());
+    EXPECT_EQ(Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>()->TileCount(), 0U);
+    runner.RunFrames(10);
+    ASSERT_TRUE(driver.Click(std::string(Board) + "Menu"));
+    EXPECT_EQ(Current(), "MainMenu");
+
+    Choose("Button1");
+    EXPECT_EQ(*Screen().LevelData(), Data(91158, 64, 2, 4));
+    EXPECT_EQ(Dealt().Mapping().size(), 4U);
+    EXPECT_EQ(Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>()->TileCount(), 4U);
+    ASSERT_TRUE(driver.Click(std::string(Board) + "Menu"));
+    EXPECT_EQ(Current(), "MainMenu");
+    EXPECT_EQ(Stars(), (std::vector<int> { 0, 0, 0, 0, 0 }));
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 
@@ -9,10 +10,12 @@ using Engine::Vector2;
 
 namespace {
 
-// The integer difference first, then single precision.
+// The integer difference first, then single precision. In 64 bits: an empty board's extent
+// keeps its sentinels (the largest minimum, the smallest maximum), whose difference does not
+// fit 32.
 float Span(std::int32_t max, std::int32_t min)
 {
-    return static_cast<float>(max - min);
+    return static_cast<float>(static_cast<std::int64_t>(max) - min);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Template.h"
+#include "layouts/gameplayscene/GameplaySceneLayout.h"
+#include "layouts/mainmenu/MainMenuLayout.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
 
@@ -9,10 +11,11 @@ namespace Korvanel::Games::Quillory::Layouts {
 // presenters, which draw above every screen the graph places.
 class PlatformSceneLayout {
 public:
+    // The game's own screens unless a caller (a test) gives others.
     struct Screens {
         Engine::Template tutorial;
-        Engine::Template mainMenu;
-        Engine::Template gameplay;
+        Engine::Template mainMenu = MainMenuLayout::Template();
+        Engine::Template gameplay = GameplaySceneLayout::Template();
     };
 
     // The surface is laid out for 1280 by 720 and scales between width and height, so a

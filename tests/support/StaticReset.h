@@ -5,6 +5,7 @@
 #include "gameplay/themes/ThemeGateway.h"
 #include "gameplay/themes/ThemePictures.h"
 #include "gameplay/context/QuilloryContext.h"
+#include "scenes/mainmenu/MainMenuScene.h"
 
 namespace Quillory::Testing {
 
@@ -15,6 +16,7 @@ public:
     static void DeviceHelper() { Korvanel::Common::Device::DeviceHelper::ResetCaches(); }
     static void LikeButtonHelper() { Korvanel::Common::InterApp::LikeButtonHelper::ResetTurn(); }
     static void QuilloryContext() { Korvanel::Games::Quillory::Context::QuilloryContext::Reset(); }
+    static void MainMenuScene() { Korvanel::Games::Quillory::Scenes::MainMenuScene::Reset(); }
     static void ThemeGateway() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeGateway::Reset(); }
     static void ThemePictures() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemePictures::Reset(); }
 };

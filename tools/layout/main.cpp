@@ -11,6 +11,7 @@
 #include "tools/layout/DealReader.h"
 #include "tools/layout/HeightMapReader.h"
 #include "tools/layout/LayoutPrinter.h"
+#include "tools/layout/LevelCommand.h"
 #include "tools/layout/LevelRater.h"
 #include "tools/layout/SolutionPrinter.h"
 #include "tools/layout/UsageError.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     std::string output;
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        output = Run(CommandLine::Parse(arguments));
+        output = LevelCommand::Handles(arguments) ? LevelCommand::Run(arguments) : Run(CommandLine::Parse(arguments));
     } catch (const UsageError& e) {
         std::fprintf(stderr, "quillory-layout: %s\n", e.what());
         return 2;

@@ -10,6 +10,8 @@
 #include "gameplay/audio/IAudioUseCaseInputPort.h"
 #include "gameplay/audio/UIAudioUseCasePresenter.h"
 #include "gameplay/autohint/AutoHintIntervalsInSecondsFactory.h"
+#include "gameplay/deadend/DeadEndWarningUseCase.h"
+#include "gameplay/deadend/PreferencesDeadEndWarningGateway.h"
 #include "gameplay/autohint/AutoHintUseCase.h"
 #include "gameplay/autohint/PreferencesAutoHintGateway.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
@@ -33,6 +35,8 @@ using Mode = QuilloryContext::GameMode;
 using UseCases::AutoHint::Impl::AutoHintIntervalsInSecondsFactory;
 using UseCases::AutoHint::Impl::AutoHintUseCase;
 using UseCases::AutoHint::Impl::PreferencesAutoHintGateway;
+using UseCases::DeadEnd::Impl::DeadEndWarningUseCase;
+using UseCases::DeadEnd::Impl::PreferencesDeadEndWarningGateway;
 using UseCases::Gameplay::API::Data;
 using UseCases::Gameplay::API::GameOverEventArgs;
 using UseCases::Gameplay::ScreenUI::Impl::ThemeFactory;
@@ -69,6 +73,8 @@ void GameplayScene::MakeUseCases()
     if (gameplayUseCase != nullptr) {
         autoHintUseCase = std::make_unique<AutoHintUseCase>(AutoHintIntervalsInSecondsFactory::MakeAutoHintIntervalsInSeconds(true),
             &gameplayUseCase->Tanzor(), std::make_unique<PreferencesAutoHintGateway>());
+        deadEndWarningUseCase = std::make_unique<DeadEndWarningUseCase>(
+            gameplayUseCase.get(), alerts, std::make_unique<PreferencesDeadEndWarningGateway>());
     }
     audioUseCase = &QuilloryContext::Audio();
     if (alerts != nullptr)
@@ -108,6 +114,9 @@ void GameplayScene::RegisterForEvents()
     autoHintUseCase->RegisterForEvents();
     if (gameplayMenuPresenter != nullptr)
         gameplayMenuPresenter->SetAutoHintUseCase(autoHintUseCase.get());
+    deadEndWarningUseCase->RegisterForEvents();
+    if (gameplayMenuPresenter != nullptr)
+        gameplayMenuPresenter->SetDeadEndWarningUseCase(deadEndWarningUseCase.get());
     audioUseCase->RegisterForEvents();
     if (gameplayMenuPresenter != nullptr)
         gameplayMenuPresenter->SetAudioUseCase(audioUseCase);
@@ -129,6 +138,9 @@ void GameplayScene::UnregisterForEvents()
     autoHintUseCase->UnregisterForEvents();
     if (gameplayMenuPresenter != nullptr)
         gameplayMenuPresenter->SetAutoHintUseCase(nullptr);
+    deadEndWarningUseCase->UnregisterForEvents();
+    if (gameplayMenuPresenter != nullptr)
+        gameplayMenuPresenter->SetDeadEndWarningUseCase(nullptr);
     audioUseCase->UnregisterForEvents();
     if (gameplayMenuPresenter != nullptr)
         gameplayMenuPresenter->SetAudioUseCase(nullptr);
@@ -155,6 +167,7 @@ void GameplayScene::Start()
     if (gameplayMenuPresenter != nullptr)
         gameplayMenuPresenter->HandleTheme(theme);
     autoHintUseCase->Start();
+    deadEndWarningUseCase->Start();
 }
 
 void GameplayScene::HandleCompleting(const void*, const Base::EventArgs&)
@@ -166,6 +179,7 @@ void GameplayScene::HandleCompleting(const void*, const Base::EventArgs&)
 void GameplayScene::HandleCompleted(const void*, const Base::EventArgs&)
 {
     autoHintUseCase->Stop();
+    deadEndWarningUseCase->Stop();
     SetStars();
     Follow(Completed);
 }
@@ -179,6 +193,7 @@ void GameplayScene::HandleOvering(const void*, const Base::EventArgs&)
 void GameplayScene::HandleGameOver(const void*, const GameOverEventArgs& e)
 {
     autoHintUseCase->Stop();
+    deadEndWarningUseCase->Stop();
     Follow(e.Option == GameOverEventArgs::Options::PlayAgain ? PlayAgain : MainMenu);
 }
 
@@ -199,6 +214,7 @@ void GameplayScene::HandleMainMenuButtonClicked(const void*, const Base::EventAr
     if (gameplayAudioUseCase != nullptr)
         gameplayAudioUseCase->HandleExitToMainMenu();
     autoHintUseCase->Stop();
+    deadEndWarningUseCase->Stop();
     Follow(MainMenu);
 }
 

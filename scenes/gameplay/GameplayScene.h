@@ -16,6 +16,9 @@ class UIGameplayMenuPresenter;
 namespace Korvanel::Games::Quillory::UseCases::Audio::API {
 class IAudioUseCaseInputPort;
 }
+namespace Korvanel::Games::Quillory::UseCases::DeadEnd::Impl {
+class DeadEndWarningUseCase;
+}
 namespace Korvanel::Games::Quillory::UseCases::AutoHint::Impl {
 class AutoHintUseCase;
 }
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<UseCases::Gameplay::API::IGameplayUseCaseInputPort> gameplayUseCase;
     BoardPresenter* gameplayPresenter = nullptr;
     std::unique_ptr<UseCases::AutoHint::Impl::AutoHintUseCase> autoHintUseCase;
+    // Warns, when the player asked for it, that the board can no longer be cleared.
+    std::unique_ptr<UseCases::DeadEnd::Impl::DeadEndWarningUseCase> deadEndWarningUseCase;
     UseCases::Audio::API::IAudioUseCaseInputPort* audioUseCase = nullptr;
     UIAudioUseCasePresenter* audioUseCasePresenter = nullptr;
     UIGameplayMenuPresenter* gameplayMenuPresenter = nullptr;

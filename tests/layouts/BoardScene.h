@@ -18,6 +18,7 @@
 #include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
+#include "support/TileTaps.h"
 
 #include <memory>
 #include <string>
@@ -102,7 +103,12 @@ public:
         return "Tile" + p.ToString();
     }
     // Taps the picture at `p` where it shows; true when its button took the tap.
-    bool Tap(const Korvanel::Games::Quillory::Model::Position& p) { return driver.Click(Board(), TileName(p)); }
+    // Taps the tile where it shows (see TapWhereVisible).
+    bool Tap(const Korvanel::Games::Quillory::Model::Position& p)
+    {
+        Engine::GameObject* tile = driver.Find(Board(), TileName(p));
+        return tile != nullptr && Quillory::Testing::TapWhereVisible(driver, canvas->Object(), *tile);
+    }
     // The drawing order of the board's live pictures, by name.
     [[nodiscard]] std::vector<std::string> DrawingOrder() const
     {

@@ -34,6 +34,7 @@
 #include "support/PlayLines.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
+#include "support/TileTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -142,25 +143,12 @@ protected:
     }
     [[nodiscard]] GameplayScene& Screen() { return *Engine::Scene::FindObjectOfType<GameplayScene>(); }
     [[nodiscard]] const Arrangement& Dealt() { return Screen().GameplayUseCase()->Tanzor().CurrentArrangement(); }
-    // Taps the tile at `p` where it shows: a tile beside a higher stack may be hidden at its
-    // middle by the stack's pictures, and a player taps what they see.
+    // Taps the tile at `p` where it shows, as a player does.
     bool Tap(const Position& p)
     {
         auto* board = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>()->GetBoard();
         Engine::GameObject* tile = driver.Find(*board, "Tile" + p.ToString());
-        if (tile == nullptr)
-            return false;
-        Engine::GameObject& surface = driver.Get("Canvas");
-        const Engine::Rect r = tile->Transform().WorldRect();
-        for (int y = 1; y < 8; ++y) {
-            for (int x = 1; x < 8; ++x) {
-                const Engine::Vector2 at { r.x + r.width * static_cast<float>(x) / 8.0F, r.y + r.height * static_cast<float>(y) / 8.0F };
-                Engine::Graphic* hit = Engine::HitTester::Raycast(surface, at);
-                if (hit != nullptr && Engine::HitTester::ButtonFor(*hit) == tile->GetComponent<Engine::Button>())
-                    return driver.ClickAt(surface.GetComponent<Engine::Canvas>()->CanvasToScreen(at));
-            }
-        }
-        return false;
+        return tile != nullptr && Quillory::Testing::TapWhereVisible(driver, driver.Get("Canvas"), *tile);
     }
     void Play(const std::vector<Quillory::Testing::PairMove>& moves)
     {

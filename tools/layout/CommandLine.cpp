@@ -244,6 +244,10 @@ Commands:
         unknown              solver answers left unknown (taken as still clearable)
       A low cleared share and a low pairsWhileClearable make a level that punishes
       careless play; a high freePairsPerMove one with many choices.
+  level --date YYYY-MM-DD --mode One|Two|Three|Four|Random --surface WxH [--tablet]
+        [--random-draw N] [--json]
+      Prints the level data the game's screen makes for that day, mode and surface:
+      "Seed NumberOfTiles Width Height" (see level --help).
 
 Options:
   --seed S        level seed, an integer from -2147483648 to 2147483647

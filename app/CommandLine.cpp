@@ -2,7 +2,12 @@
 
 #include "base/UntrustedText.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace Korvanel::Games::Quillory::App {
 
@@ -29,6 +34,45 @@ bool ParseSize(const std::string& text, int& width, int& height)
         && width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
 
+template <typename Value, std::size_t Count>
+std::optional<Value> ByName(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& text)
+{
+    // Names are taken in any case: "christmas" is as clear as "Christmas".
+    auto same = [&text](std::string_view name) {
+        return std::equal(name.begin(), name.end(), text.begin(), text.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    for (const auto& [name, value] : names) {
+        if (same(name))
+            return value;
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, CommandLine::Screen>, 4> ScreenNames { {
+    { "initial", CommandLine::Screen::ByRule },
+    { "tutorial", CommandLine::Screen::Tutorial },
+    { "main-menu", CommandLine::Screen::MainMenu },
+    { "gameplay", CommandLine::Screen::Gameplay },
+} };
+
+constexpr std::array<std::pair<std::string_view, CommandLine::GameMode>, 5> GameModeNames { {
+    { "One", CommandLine::GameMode::One },
+    { "Two", CommandLine::GameMode::Two },
+    { "Three", CommandLine::GameMode::Three },
+    { "Four", CommandLine::GameMode::Four },
+    { "Random", CommandLine::GameMode::Random },
+} };
+
+constexpr std::array<std::pair<std::string_view, CommandLine::Theme>, 5> ThemeNames { {
+    { "Cards", CommandLine::Theme::Cards },
+    { "Classic", CommandLine::Theme::Classic },
+    { "Christmas", CommandLine::Theme::Christmas },
+    { "Characters", CommandLine::Theme::Characters },
+    { "Easter", CommandLine::Theme::Easter },
+} };
+
 } // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error)
@@ -49,8 +93,34 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (option == "--help" || option == "-h") {
             line.mode = Mode::Help;
             return line;
-        } else if (option == "--demo") {
-            line.mode = Mode::Demo;
+        } else if (option == "--version") {
+            line.mode = Mode::Version;
+            return line;
+        } else if (option == "--screen") {
+            if (!value(text))
+                return std::nullopt;
+            const auto screen = ByName(ScreenNames, text);
+            if (!screen) {
+                error = "--screen is initial, tutorial, main-menu or gameplay, not " + UntrustedText::Quote(text);
+                return std::nullopt;
+            }
+            line.screen = *screen;
+        } else if (option == "--mode") {
+            if (!value(text))
+                return std::nullopt;
+            line.gameMode = ByName(GameModeNames, text);
+            if (!line.gameMode) {
+                error = "--mode is One, Two, Three, Four or Random, not " + UntrustedText::Quote(text);
+                return std::nullopt;
+            }
+        } else if (option == "--theme") {
+            if (!value(text))
+                return std::nullopt;
+            line.theme = ByName(ThemeNames, text);
+            if (!line.theme) {
+                error = "--theme is Cards, Classic, Christmas, Characters or Easter, not " + UntrustedText::Quote(text);
+                return std::nullopt;
+            }
         } else if (option == "--selfplay") {
             line.mode = Mode::SelfPlay;
         } else if (option == "--screenshot") {
@@ -110,8 +180,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--device: " + why;
                 return std::nullopt;
             }
-        } else if (option == "--pulse") {
-            line.pulse = true;
         } else if (option == "--full-redraw") {
             line.fullRedraw = true;
         } else if (option == "--report-first-frame") {
@@ -127,19 +195,29 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--selfplay runs in the terminal: --screenshot and --frames do not apply";
         return std::nullopt;
     }
+    if (line.gameMode && line.screen != Screen::Gameplay) {
+        error = "--mode chooses the level of --screen gameplay";
+        return std::nullopt;
+    }
     return line;
 }
 
 std::string CommandLine::Usage()
 {
-    return "usage: quillory [--demo] [options]\n"
+    return "usage: quillory [options]\n"
            "       quillory --selfplay\n"
            "\n"
-           "Opens the game's window. Until the game's screens exist it shows the engine demo:\n"
-           "a board of tiles, buttons, labels, a notice and a click sound.\n"
+           "Mahjong solitaire: clear the board by taking off pairs of free tiles with the same face.\n"
+           "Opens the game's window on the tutorial the first time, then on the main menu with the\n"
+           "day's four levels and the random one.\n"
            "\n"
-           "  --demo                 the demo screen (the default)\n"
-           "  --selfplay             deal a small pyramid and play it by itself in the terminal\n"
+           "  --screen initial|tutorial|main-menu|gameplay\n"
+           "                         open one screen straight after the start (default initial:\n"
+           "                         the tutorial until it was completed, then the main menu)\n"
+           "  --mode One|Two|Three|Four|Random\n"
+           "                         the level --screen gameplay plays (default the one chosen last)\n"
+           "  --theme Cards|Classic|Christmas|Characters|Easter\n"
+           "                         choose the theme, as the theme chooser does (it is kept)\n"
            "  --screenshot FILE      run the frames with a fixed 1/60 s step, write the last one\n"
            "                         as a PNG and end; works without a display (SDL's offscreen\n"
            "                         driver is used when there is none)\n"
@@ -153,18 +231,27 @@ std::string CommandLine::Usage()
            "  --data-dir DIR         where the game keeps its files (default $QUILLORY_DATA_DIR,\n"
            "                         else $XDG_DATA_HOME/quillory, else ~/.local/share/quillory)\n"
            "  --assets DIR           the pictures, sounds and fonts (default $QUILLORY_ASSETS,\n"
-           "                         else 'assets' beside the program)\n"
+           "                         else 'assets' beside the program, else the installed ones)\n"
            "  --device "
         + std::string(Engine::DeviceSimulation::Syntax)
         + "\n"
           "                         pretend to be a phone or tablet (its screen and model)\n"
-          "  --pulse                start with the demo's two tiles pulsing (for measurements)\n"
           "  --full-redraw          draw the whole window every frame (for measurements)\n"
           "  --report-first-frame   print 'first-frame SECONDS' (the steady clock when the first\n"
           "                         frame was presented) at the end (for measurements)\n"
+          "  --selfplay             deal a small pyramid and play it by itself in the terminal\n"
+          "  --version              the game's version\n"
           "  --help                 this text\n"
           "\n"
-          "Keys: F11 or Alt+Enter full screen, Escape is the back key, F10 or Menu the menu key.\n";
+          "Mouse: click a free tile, then another with the same face.\n"
+          "Keys: arrows move among the free tiles, Enter or Space takes the focused one, Ctrl+Z\n"
+          "undoes, H shows a hint, Tab and Shift+Tab move among the controls and Enter uses one,\n"
+          "Escape goes back, F10 opens the menu, F11 or Alt+Enter switches full screen.\n";
+}
+
+std::string CommandLine::Version()
+{
+    return std::string("quillory ") + QUILLORY_VERSION;
 }
 
 } // namespace Korvanel::Games::Quillory::App

@@ -2,6 +2,9 @@
 
 #include "engine/platform/DeviceSimulation.h"
 #include "engine/sdl/SdlBackend.h"
+#include "gameplay/context/QuilloryContext.h"
+#include "gameplay/themes/ThemeFactory.h"
+#include "scenes/graph/SceneGraph.h"
 
 #include <optional>
 #include <string>
@@ -11,12 +14,21 @@ namespace Korvanel::Games::Quillory::App {
 
 // What the main program was asked to do.
 struct CommandLine {
-    enum class Mode { Demo, SelfPlay, Help };
+    enum class Mode { Game, SelfPlay, Help, Version };
+    using Screen = Scenes::SceneGraph::FirstScreen;
+    using GameMode = Context::QuilloryContext::GameMode;
+    using Theme = UseCases::Gameplay::ScreenUI::Impl::ThemeFactory::Themes;
 
     // The most frames --frames takes: over 46 hours at 60 frames a second.
     static constexpr long long MaxFrames = 10'000'000;
 
-    Mode mode = Mode::Demo;
+    Mode mode = Mode::Game;
+    // The screen the game opens on after the initial one; by the game's rule unless given.
+    Screen screen = Screen::ByRule;
+    // The level the gameplay screen plays, with --screen gameplay.
+    std::optional<GameMode> gameMode;
+    // Chosen as in the theme chooser (and so kept for later runs).
+    std::optional<Theme> theme;
     // Writes the frame after `frames` frames as a PNG and ends.
     std::string screenshot;
     // Ends after this many frames; 0 runs until the window closes.
@@ -27,8 +39,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assets;
     std::optional<Engine::DeviceSimulation> device;
-    // For measurements: the demo's two tiles pulse from the start; every frame is drawn whole.
-    bool pulse = false;
+    // For measurements: every frame is drawn whole, and so none is skipped.
     bool fullRedraw = false;
     // Prints when the first frame was presented (steady clock seconds) at the end.
     bool reportFirstFrame = false;
@@ -37,6 +48,8 @@ struct CommandLine {
     // in `error`, one line.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string Usage();
+    // "quillory 0.1.0".
+    static std::string Version();
 };
 
 } // namespace Korvanel::Games::Quillory::App

@@ -213,8 +213,14 @@ fs::path Resources::ResolveRoot(const fs::path& explicitRoot, const char* enviro
         chosen = explicitRoot;
     else if (environmentValue != nullptr && *environmentValue != '\0')
         chosen = environmentValue;
-    else
+    else {
+        // A build keeps them beside the program; an installed game under share/ beside bin/.
         chosen = executable.parent_path() / "assets";
+        const fs::path installed = executable.parent_path().parent_path() / "share" / "quillory" / "assets";
+        std::error_code missing;
+        if (!fs::is_directory(chosen, missing) && fs::is_directory(installed, missing))
+            chosen = installed;
+    }
     // Made absolute now, so that a later change of the working folder changes nothing.
     std::error_code ec;
     fs::path absolute = fs::absolute(chosen, ec);

@@ -42,7 +42,8 @@ public:
     Resources& operator=(const Resources&) = delete;
 
     // The assets folder: `explicitRoot` when given (the --assets option), else the
-    // QUILLORY_ASSETS environment variable when set, else "assets" beside the executable.
+    // QUILLORY_ASSETS environment variable when set, else "assets" beside the executable,
+    // else, when only that exists, the installed "../share/quillory/assets" from there.
     static std::filesystem::path ResolveRoot(const std::filesystem::path& explicitRoot);
     // The same from given facts; `environmentValue` may be null.
     static std::filesystem::path ResolveRoot(const std::filesystem::path& explicitRoot,

@@ -23,6 +23,7 @@ Engine::Template PlatformSceneLayout::Template(Screens screens)
         graph.SetMainMenuTemplate(screens.mainMenu);
         graph.SetGameplayTemplate(screens.gameplay);
         graph.SetCanvas(&root);
+        graph.SetFirstScreen(screens.first);
         root.AddChild("InitialScene").AddComponent<Scenes::InitialScene>().SetSceneGraph(&graph);
 
         // Screens go first under the surface; the notices stay above them, banners on top.

@@ -3,6 +3,8 @@
 #include "engine/core/Template.h"
 #include "layouts/gameplayscene/GameplaySceneLayout.h"
 #include "layouts/mainmenu/MainMenuLayout.h"
+#include "layouts/tutorial/TutorialLayout.h"
+#include "scenes/graph/SceneGraph.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
 
@@ -13,9 +15,10 @@ class PlatformSceneLayout {
 public:
     // The game's own screens unless a caller (a test) gives others.
     struct Screens {
-        Engine::Template tutorial;
+        Engine::Template tutorial = TutorialLayout::Template();
         Engine::Template mainMenu = MainMenuLayout::Template();
         Engine::Template gameplay = GameplaySceneLayout::Template();
+        Scenes::SceneGraph::FirstScreen first = Scenes::SceneGraph::FirstScreen::ByRule;
     };
 
     // The surface is laid out for 1280 by 720 and scales between width and height, so a

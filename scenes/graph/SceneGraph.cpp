@@ -23,9 +23,21 @@ void SceneGraph::MakeGraph()
 
 void SceneGraph::SetupConditionalEdges()
 {
-    // Read once: a tutorial completed during this run leads on by its own edge.
-    if (TutorialScene::IsCompleted())
+    switch (firstScreen) {
+    case FirstScreen::ByRule:
+        // Read once: a tutorial completed during this run leads on by its own edge.
+        if (TutorialScene::IsCompleted())
+            InitialScene::Loaded = [this] { LoadMainMenuScene(); };
+        break;
+    case FirstScreen::Tutorial:
+        break;
+    case FirstScreen::MainMenu:
         InitialScene::Loaded = [this] { LoadMainMenuScene(); };
+        break;
+    case FirstScreen::Gameplay:
+        InitialScene::Loaded = [this] { LoadGameplayScene(); };
+        break;
+    }
 }
 
 void SceneGraph::OnDestroy()

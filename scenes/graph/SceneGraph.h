@@ -23,11 +23,16 @@ namespace Korvanel::Games::Quillory::Scenes {
 //   Gameplay  PlayAgain  -> Gameplay (a new instance)
 class SceneGraph : public Engine::Component, public ISceneGraph {
 public:
+    // Where the initial screen hands over: by the graph's own rule (the tutorial until it
+    // was completed), or straight to one screen, for screenshots and measurements.
+    enum class FirstScreen { ByRule, Tutorial, MainMenu, Gameplay };
+
     // Set by the platform scene's layout before the graph is created.
     void SetTutorialTemplate(Engine::Template value) { tutorialTemplate = std::move(value); }
     void SetMainMenuTemplate(Engine::Template value) { mainMenuTemplate = std::move(value); }
     void SetGameplayTemplate(Engine::Template value) { gameplayTemplate = std::move(value); }
     void SetCanvas(Engine::GameObject* value) { canvas = value; }
+    void SetFirstScreen(FirstScreen value) { firstScreen = value; }
 
     // Destroys the current screen (its disable hooks run now, so it lets go of everything
     // before the next screen subscribes), then follows the edge.
@@ -53,6 +58,7 @@ private:
     Engine::Template gameplayTemplate;
     Engine::GameObject* canvas = nullptr;
     Engine::GameObject* currentScene = nullptr;
+    FirstScreen firstScreen = FirstScreen::ByRule;
 };
 
 } // namespace Korvanel::Games::Quillory::Scenes

@@ -16,7 +16,8 @@ TEST(CommandLine, TakesCountsUpToTheLargestItRuns)
     std::string error;
     const auto plain = CommandLine::Parse({}, error);
     ASSERT_TRUE(plain.has_value()) << error;
-    EXPECT_EQ(plain->mode, CommandLine::Mode::Demo);
+    EXPECT_EQ(plain->mode, CommandLine::Mode::Game);
+    EXPECT_EQ(plain->screen, CommandLine::Screen::ByRule);
     EXPECT_EQ(plain->frames, 0);
 
     const auto shot = CommandLine::Parse({ "--screenshot", "f.png" }, error);
@@ -57,6 +58,12 @@ TEST(CommandLine, RefusesBadValuesWithOneLineThatShowsThemEscaped)
         { { "--device", "phone:M:10\nx20" }, "bad screen size '10\\nx20'" },
         { { "--device", "phone:M:1x1:up\n" }, "bad orientation 'up\\n'" },
         { { "--device", "phone:a:b:c:\n" }, "too many parts in 'phone:a:b:c:\\n'" },
+        { { "--screen", "options" }, "--screen is initial, tutorial, main-menu or gameplay, not 'options'" },
+        { { "--screen", "gameplay", "--mode", "Five" }, "--mode is One, Two, Three, Four or Random, not 'Five'" },
+        { { "--theme", "Halloween\x1B" }, "--theme is Cards, Classic, Christmas, Characters or Easter, not 'Halloween\\x1B'" },
+        // A level without the screen that plays it would be quietly ignored.
+        { { "--mode", "Two" }, "--mode chooses the level of --screen gameplay" },
+        { { "--screen", "main-menu", "--mode", "Two" }, "--mode chooses the level of --screen gameplay" },
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(message);
@@ -66,6 +73,26 @@ TEST(CommandLine, RefusesBadValuesWithOneLineThatShowsThemEscaped)
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         EXPECT_EQ(error.find('\r'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, OpensAScreenWithALevelAndATheme)
+{
+    std::string error;
+    const auto line = CommandLine::Parse({ "--screen", "gameplay", "--mode", "random", "--theme", "Christmas" }, error);
+    ASSERT_TRUE(line.has_value()) << error;
+    EXPECT_EQ(line->screen, CommandLine::Screen::Gameplay);
+    EXPECT_EQ(line->gameMode, CommandLine::GameMode::Random);
+    EXPECT_EQ(line->theme, CommandLine::Theme::Christmas);
+
+    const auto tutorial = CommandLine::Parse({ "--screen", "TUTORIAL" }, error);
+    ASSERT_TRUE(tutorial.has_value()) << error;
+    EXPECT_EQ(tutorial->screen, CommandLine::Screen::Tutorial);
+    EXPECT_FALSE(tutorial->gameMode.has_value());
+
+    const auto version = CommandLine::Parse({ "--version", "--bogus" }, error);
+    ASSERT_TRUE(version.has_value()) << error;
+    EXPECT_EQ(version->mode, CommandLine::Mode::Version);
+    EXPECT_EQ(CommandLine::Version().rfind("quillory ", 0), 0U);
 }
 
 } // namespace

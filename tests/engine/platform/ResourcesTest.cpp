@@ -493,6 +493,17 @@ TEST(ResourcesRoot, ExplicitSettingThenEnvironmentThenBesideTheExecutable)
     EXPECT_EQ(Resources::ResolveRoot("art/../assets", nullptr, executable), std::filesystem::current_path() / "assets");
 }
 
+TEST(ResourcesRoot, AnInstalledGameFindsItsSharedAssetsUnlessABuildsAreBesideIt)
+{
+    ScratchFolder scratch;
+    const std::filesystem::path executable = scratch.Path() / "bin" / "quillory";
+    std::filesystem::create_directories(executable.parent_path());
+    std::filesystem::create_directories(scratch.Path() / "share" / "quillory" / "assets");
+    EXPECT_EQ(Resources::ResolveRoot("", nullptr, executable), scratch.Path() / "share" / "quillory" / "assets");
+    std::filesystem::create_directories(scratch.Path() / "bin" / "assets");
+    EXPECT_EQ(Resources::ResolveRoot("", nullptr, executable), scratch.Path() / "bin" / "assets");
+}
+
 TEST(ResourcesRoot, CurrentFollowsWhatIsInstalled)
 {
     CapturingLogSink log;

@@ -35,20 +35,11 @@ using UseCases::NotificationCenter::Impl::UINotificationCenterAlertPresenter;
 
 namespace {
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-    Quillory::Testing::StaticReset::DeviceHelper();
-}
-
 class PlayTheGameTest : public ::testing::Test {
 protected:
     PlayTheGameTest()
     {
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
         // Small pictures keep the run quick; the layout does not depend on them.
         resources.SetPictureSizeLimit(64, 64);
     }
@@ -57,7 +48,7 @@ protected:
         if (runner.GetWorld().Root().ChildCount() > 0)
             Engine::Scene::DestroyImmediate(runner.GetWorld().Root().Child(0));
         Engine::Resources::SetCurrent(previousResources);
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
     }
 
     void Launch()

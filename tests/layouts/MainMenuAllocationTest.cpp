@@ -28,18 +28,10 @@ using Support::CountingAllocator;
 
 namespace {
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-}
-
 TEST(MainMenuSteadyState, FramesAllocateNothingWhileTheClockStandsStill)
 {
     Testing::UseOffscreenSdl();
-    ResetStatics();
+    Quillory::Testing::StaticReset::GameScreens();
     {
         Testing::ScopedPlatform platform;
         platform.prefs.SetInt("Quillory.MainMenuScene.IsIntroductionShowed", 1);
@@ -78,7 +70,7 @@ TEST(MainMenuSteadyState, FramesAllocateNothingWhileTheClockStandsStill)
             }
             Resources::SetCurrent(previousResources);
             TextLayout::SetCurrent(previousText);
-            ResetStatics();
+            Quillory::Testing::StaticReset::GameScreens();
         }
     }
 }

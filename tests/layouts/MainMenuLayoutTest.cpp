@@ -38,19 +38,11 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-}
-
 class MainMenuLayoutTest : public ::testing::Test {
 protected:
     MainMenuLayoutTest()
     {
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
         resources.SetPictureSizeLimit(32, 32);
         GameObject& surface = runner.GetWorld().CreateObject("Canvas");
         canvas = &surface.AddComponent<Canvas>();
@@ -62,7 +54,7 @@ protected:
     ~MainMenuLayoutTest() override
     {
         Resources::SetCurrent(previousResources);
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
     }
 
     // The buttons and the blocks that must not overlap, in UI units of the surface.

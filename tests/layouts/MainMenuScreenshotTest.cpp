@@ -43,17 +43,9 @@ namespace {
 
 enum class State { Morning, Afternoon, Introduction, AllDone };
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-}
-
 SurfacePtr Draw(State state, ThemeFactory::Themes theme, int width, int height, const std::string& png)
 {
-    ResetStatics();
+    Quillory::Testing::StaticReset::GameScreens();
     ScopedPlatform platform;
     ManualClock clock(DateTime(2026, 12, 23, 9, 35, 20, DateTime::Kind::Utc), "Europe/Berlin");
     if (state == State::AllDone || state == State::Afternoon)
@@ -103,7 +95,7 @@ SurfacePtr Draw(State state, ThemeFactory::Themes theme, int width, int height, 
     runner.RunFixedFrames(90);
     EXPECT_TRUE(backend.SaveScreenshot(png));
     SurfacePtr shot = LoadPicture(png);
-    ResetStatics();
+    Quillory::Testing::StaticReset::GameScreens();
     return shot;
 }
 

@@ -68,15 +68,6 @@ namespace {
 constexpr const char* Levels = "Canvas/MainMenu/SafeArea/Levels/";
 constexpr const char* Board = "Canvas/Gameplay/GameplayBoard/";
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-    Quillory::Testing::StaticReset::DeviceHelper();
-}
-
 // A board's faces by place, to tell one deal from another.
 std::map<std::tuple<int, int, int>, std::pair<int, int>> Faces(const Arrangement& a)
 {
@@ -98,7 +89,7 @@ class GameplaySceneTest : public ::testing::Test {
 protected:
     GameplaySceneTest()
     {
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
         resources.SetPictureSizeLimit(64, 64);
         runner.Backend().SetScreenSize({ 1920.0F, 1080.0F });
         platform.prefs.SetInt(std::string(TutorialUseCase::IsCompletedKey), 1);
@@ -113,7 +104,7 @@ protected:
         if (runner.GetWorld().Root().ChildCount() > 0)
             Engine::Scene::DestroyImmediate(runner.GetWorld().Root().Child(0));
         Engine::Resources::SetCurrent(previousResources);
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
     }
 
     void SetLocal(int year, int month, int day, int hour, int minute, int second)

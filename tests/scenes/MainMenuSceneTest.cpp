@@ -47,19 +47,11 @@ Engine::Template Placeholder(std::string name)
     };
 }
 
-void ResetStatics()
-{
-    Quillory::Testing::StaticReset::QuilloryContext();
-    Quillory::Testing::StaticReset::MainMenuScene();
-    Quillory::Testing::StaticReset::ThemeGateway();
-    Quillory::Testing::StaticReset::ThemePictures();
-}
-
 class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest()
     {
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
         resources.SetPictureSizeLimit(64, 64);
         runner.Backend().SetScreenSize({ 1280.0F, 720.0F });
         platform.prefs.SetInt(std::string(TutorialUseCase::IsCompletedKey), 1);
@@ -68,7 +60,7 @@ protected:
     ~MainMenuTest() override
     {
         Engine::Resources::SetCurrent(previousResources);
-        ResetStatics();
+        Quillory::Testing::StaticReset::GameScreens();
     }
 
     // The platform scene with the real menu; the other screens are empty stand-ins.

@@ -19,6 +19,15 @@ public:
     static void MainMenuScene() { Korvanel::Games::Quillory::Scenes::MainMenuScene::Reset(); }
     static void ThemeGateway() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeGateway::Reset(); }
     static void ThemePictures() { Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemePictures::Reset(); }
+    // Everything the game's screens keep per process.
+    static void GameScreens()
+    {
+        QuilloryContext();
+        MainMenuScene();
+        ThemeGateway();
+        ThemePictures();
+        DeviceHelper();
+    }
 };
 
 } // namespace Quillory::Testing

@@ -387,6 +387,24 @@ TEST_F(GameplaySceneTest, TheKeyboardAloneOpensALevelAsksForAHintAndLeaves)
     ASSERT_NE(board->CurrentHint(), nullptr);
     EXPECT_TRUE(Dealt().CurrentConfiguration().IsAvailable(board->CurrentHint()->P1()));
     EXPECT_TRUE(Dealt().CurrentConfiguration().IsAvailable(board->CurrentHint()->P2()));
+
+    // The in-game menu holds the clicks beside its panel: Tab stays on the panel and its
+    // button, which closes it again.
+    const std::string inGameMenu = "Canvas/Gameplay/GameplayMenu/";
+    ASSERT_TRUE(tabTo(inGameMenu + "BtMenu"));
+    driver.PressKey(Engine::KeyCode::Return);
+    driver.Advance(0.5F);
+    std::vector<Engine::Button*> controls;
+    navigator->CollectControls(controls);
+    std::set<std::string> names;
+    for (const Engine::Button* b : controls)
+        names.insert((b->Object().Parent()->Name() == "Panel" ? "Panel/" : "") + b->Object().Name());
+    EXPECT_EQ(names,
+        (std::set<std::string> { "Panel/BtAutoHint", "Panel/BtDeadEndWarning", "Panel/Bt1", "Panel/Bt2",
+            "Panel/BtJoinOurCommunity", "Panel/BtSendFeedback", "Panel/BtKorvanelGames", "BtMenu" }));
+    ASSERT_TRUE(tabTo(inGameMenu + "BtMenu"));
+    driver.PressKey(Engine::KeyCode::Return);
+    driver.Advance(0.5F);
     ASSERT_TRUE(tabTo(std::string(Board) + "Menu"));
     driver.PressKey(Engine::KeyCode::Space);
     EXPECT_EQ(Current(), "MainMenu");

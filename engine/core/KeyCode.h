@@ -25,5 +25,6 @@ enum class KeyCode {
 };
 
 inline constexpr std::size_t KeyCodeCount = 14;
+static_assert(static_cast<std::size_t>(KeyCode::Shift) + 1 == KeyCodeCount, "one state per key");
 
 } // namespace Engine

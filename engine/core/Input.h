@@ -15,6 +15,9 @@ public:
     // The key went down this frame.
     static bool GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
     static bool GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
+    static bool AnyKeyDown() { return State().AnyKeyDown(); }
+    // The mouse or a touch was used this frame.
+    static bool PointerUsed() { return State().PointerUsed(); }
     static Vector2 MousePosition() { return State().PointerPosition(); }
     static bool GetMouseButton(int button) { return State().GetMouseButton(button); }
     static bool GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }

@@ -9,6 +9,8 @@ void InputState::BeginFrame(float unscaledDeltaTime)
     buttonDown.fill(false);
     buttonUp.fill(false);
     wheel = Vector2::Zero();
+    anyKeyDown = false;
+    pointerUsed = false;
 
     std::size_t kept = 0;
     for (std::size_t i = 0; i < touchCount; ++i) {
@@ -27,11 +29,20 @@ void InputState::BeginFrame(float unscaledDeltaTime)
 void InputState::SetKey(KeyCode key, bool down)
 {
     const std::size_t i = Index(key);
-    if (down && !held[i])
+    if (down && !held[i]) {
         wentDown[i] = true;
+        anyKeyDown = true;
+    }
     if (!down && held[i])
         wentUp[i] = true;
     held[i] = down;
+}
+
+void InputState::SetPointerPosition(Vector2 pixels)
+{
+    if (pixels != pointer)
+        pointerUsed = true;
+    pointer = pixels;
 }
 
 void InputState::SetPointerButton(int button, bool down)
@@ -39,6 +50,7 @@ void InputState::SetPointerButton(int button, bool down)
     if (button < 0 || button >= PointerButtons)
         return;
     const auto i = static_cast<std::size_t>(button);
+    pointerUsed = true;
     if (down && !buttonHeld[i])
         buttonDown[i] = true;
     if (!down && buttonHeld[i])
@@ -66,6 +78,7 @@ void InputState::TouchDown(int fingerId, Vector2 pixels)
     if (FindTouch(fingerId) != nullptr || touchCount == MaxTouches)
         return;
     touches[touchCount] = Touch { fingerId, pixels, Vector2::Zero(), 0.0F, TouchPhase::Began };
+    pointerUsed = true;
     sinceChange[touchCount] = 0.0F;
     ++touchCount;
 }
@@ -103,6 +116,7 @@ void InputState::ChangeTouch(Touch& touch, Vector2 pixels, TouchPhase phase)
     touch.deltaPosition += pixels - touch.position;
     touch.position = pixels;
     touch.phase = phase;
+    pointerUsed = true;
     touch.deltaTime = sinceChange[index];
     sinceChange[index] = 0.0F;
 }

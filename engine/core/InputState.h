@@ -23,9 +23,13 @@ public:
 
     // Backend side.
     void SetKey(KeyCode key, bool down);
-    void SetPointerPosition(Vector2 pixels) { pointer = pixels; }
+    void SetPointerPosition(Vector2 pixels);
     void SetPointerButton(int button, bool down);
-    void AddWheel(Vector2 delta) { wheel += delta; }
+    void AddWheel(Vector2 delta)
+    {
+        wheel += delta;
+        pointerUsed = true;
+    }
     void TouchDown(int fingerId, Vector2 pixels);
     void TouchMove(int fingerId, Vector2 pixels);
     void TouchUp(int fingerId, Vector2 pixels);
@@ -35,6 +39,11 @@ public:
     [[nodiscard]] bool GetKey(KeyCode key) const { return held[Index(key)]; }
     [[nodiscard]] bool GetKeyDown(KeyCode key) const { return wentDown[Index(key)]; }
     [[nodiscard]] bool GetKeyUp(KeyCode key) const { return wentUp[Index(key)]; }
+    // Some key went down this frame.
+    [[nodiscard]] bool AnyKeyDown() const { return anyKeyDown; }
+    // The mouse moved, pressed, released or scrolled, or a finger touched, moved or lifted,
+    // this frame: the player is pointing rather than using the keyboard.
+    [[nodiscard]] bool PointerUsed() const { return pointerUsed; }
     [[nodiscard]] Vector2 PointerPosition() const { return pointer; }
     [[nodiscard]] bool GetMouseButton(int button) const;
     [[nodiscard]] bool GetMouseButtonDown(int button) const;
@@ -59,6 +68,8 @@ private:
     std::array<Touch, MaxTouches> touches {};
     std::array<float, MaxTouches> sinceChange {};
     std::size_t touchCount = 0;
+    bool anyKeyDown = false;
+    bool pointerUsed = false;
 };
 
 } // namespace Engine

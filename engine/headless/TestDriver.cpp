@@ -157,6 +157,15 @@ void TestDriver::PressKey(KeyCode key)
     runner->RunFrames(1);
 }
 
+void TestDriver::PressKey(KeyCode key, std::initializer_list<KeyCode> modifiers)
+{
+    for (const KeyCode modifier : modifiers) {
+        runner->Backend().Queue([modifier](InputState& input) { input.SetKey(modifier, true); });
+        runner->Backend().Queue([modifier](InputState& input) { input.SetKey(modifier, false); }, 1);
+    }
+    PressKey(key);
+}
+
 std::string TestDriver::ReadText(const GameObject& object) const
 {
     const Text* text = object.GetComponentInChildren<Text>(true);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ public:
     bool ClickAt(Vector2 pixels);
     // The key goes down on the next frame (which runs) and up on the one after.
     void PressKey(KeyCode key);
+    // A chord: the modifiers (Control, Shift) go down on the next frame, the key after them
+    // on the same frame, which runs; all go up on the one after.
+    void PressKey(KeyCode key, std::initializer_list<KeyCode> modifiers);
     // The text of the first Text label on the object or below it.
     [[nodiscard]] std::string ReadText(std::string_view nameOrPath) const { return ReadText(Get(nameOrPath)); }
     [[nodiscard]] std::string ReadText(const GameObject& base, std::string_view nameOrPath) const

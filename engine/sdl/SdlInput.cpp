@@ -50,17 +50,36 @@ std::optional<KeyCode> SdlInput::MapKey(int sdlKey)
     case SDLK_KP_ENTER:
         return KeyCode::Return;
     case SDLK_SPACE:
+    case SDLK_KP_SPACE:
         return KeyCode::Space;
     case SDLK_BACKSPACE:
         return KeyCode::Backspace;
+    // The keypad's arrows whether or not Num Lock is on: the game takes no digits.
     case SDLK_LEFT:
+    case SDLK_KP_4:
         return KeyCode::LeftArrow;
     case SDLK_RIGHT:
+    case SDLK_KP_6:
         return KeyCode::RightArrow;
     case SDLK_UP:
+    case SDLK_KP_8:
         return KeyCode::UpArrow;
     case SDLK_DOWN:
+    case SDLK_KP_2:
         return KeyCode::DownArrow;
+    case SDLK_TAB:
+    case SDLK_KP_TAB:
+        return KeyCode::Tab;
+    case SDLK_h:
+        return KeyCode::H;
+    case SDLK_z:
+        return KeyCode::Z;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return KeyCode::Control;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return KeyCode::Shift;
     default:
         return std::nullopt;
     }
@@ -97,6 +116,12 @@ SdlInput::Signal SdlInput::Translate(const SDL_Event& event, InputState& input, 
         if (down && event.key.repeat == 0
             && (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0)))
             return Signal::ToggleFullscreen;
+        // The modifiers as every key event reports them: a Control held since before the
+        // window had the focus still counts, and one of two held keys let go does not end it.
+        // The event of a modifier key itself may report the state before it, so its own
+        // mapping below has the last word.
+        input.SetKey(KeyCode::Control, (event.key.keysym.mod & KMOD_CTRL) != 0);
+        input.SetKey(KeyCode::Shift, (event.key.keysym.mod & KMOD_SHIFT) != 0);
         if (event.key.repeat != 0)
             return Signal::None;
         if (auto mapped = MapKey(key))

@@ -12,6 +12,10 @@ class Button : public Component {
 public:
     [[nodiscard]] bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
+    // Whether Tab reaches it (FocusNavigator); true unless the keyboard has its own way to
+    // it, as the arrows have to the board's tiles.
+    [[nodiscard]] bool TabStop() const { return tabStop; }
+    void SetTabStop(bool value) { tabStop = value; }
 
     // Bind handlers here: OnClick().AddListener(Base::Bind<&T::HandleXClicked>(t)).
     ActionEvent& OnClick() { return onClick; }
@@ -22,6 +26,7 @@ public:
 private:
     ActionEvent onClick;
     bool interactable = true;
+    bool tabStop = true;
 };
 
 } // namespace Engine

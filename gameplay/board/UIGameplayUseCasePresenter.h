@@ -105,6 +105,9 @@ public:
     // The picture at `p`, or null.
     [[nodiscard]] UITile* TileAt(const Model::Position& p) const;
     [[nodiscard]] std::size_t TileCount() const { return uiTiles.size(); }
+    // The pictures on the board now, by position.
+    [[nodiscard]] const ::Base::OrderedMap<Model::Position, UITile*, Model::PositionHash>& UITiles() const { return uiTiles; }
+    [[nodiscard]] Engine::Button* GetUndo() const { return Undo; }
     [[nodiscard]] const Model::TilePtr& CurrentSelection() const { return currentSelection; }
     [[nodiscard]] const Model::MatchPtr& CurrentHint() const { return currentHint; }
     // Matched pairs still playing their exit.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/board/TileFaceImage.h"
+#include "gameplay/board/UIBoardKeyboardFocus.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/board/UITile.h"
 #include "layouts/kit/LayoutKit.h"
@@ -19,6 +20,7 @@ namespace Korvanel::Games::Quillory::Layouts {
 
 using namespace Engine;
 using UseCases::Gameplay::ScreenUI::Impl::TileFaceImage;
+using UseCases::Gameplay::ScreenUI::Impl::UIBoardKeyboardFocus;
 using UseCases::Gameplay::ScreenUI::Impl::UIGameplayUseCasePresenter;
 using UseCases::Gameplay::ScreenUI::Impl::UITile;
 using Presenter = UIGameplayUseCasePresenter;
@@ -124,7 +126,10 @@ Template BoardLayout::TileTemplate()
         root.SetName("Tile");
         root.Transform().SetLocalScale({ TileScale, TileScale });
         auto& tile = root.AddComponent<UITile>();
-        root.AddComponent<Button>().OnClick().AddListener(Base::Bind<&UITile::HandleButtonClicked>(&tile));
+        auto& button = root.AddComponent<Button>();
+        button.OnClick().AddListener(Base::Bind<&UITile::HandleButtonClicked>(&tile));
+        // The arrow keys reach the tiles; Tab goes among the controls.
+        button.SetTabStop(false);
 
         GameObject& face = Cover(root, "Face");
         auto& image = face.AddComponent<TileFaceImage>();
@@ -163,6 +168,7 @@ Template BoardLayout::Template()
         backgroundImage.SetFit(ImageFit::Cover);
         GameObject& board = Cover(root, "Board");
         GameObject& effects = Cover(root, "MatchEffects");
+        GameObject& focusLayer = Cover(root, "KeyboardFocus");
 
         Button& menu = AddControl(root, "Menu", { 0.0F, 1.0F }, { Style::Margin, -Style::Margin }, "\u2302");
         menu.OnClick().AddListener(Base::Bind<&Presenter::HandleMenuButtonClicked>(&presenter));
@@ -198,6 +204,10 @@ Template BoardLayout::Template()
         presenter.SetGameCompletedDialog(&completed);
         presenter.SetGameOverDialog(&gameOver);
         presenter.SetReviewDialog(&review);
+
+        auto& keyboard = root.AddComponent<UIBoardKeyboardFocus>();
+        keyboard.SetPresenter(&presenter);
+        keyboard.SetFocusLayer(&focusLayer);
     };
 }
 

@@ -74,8 +74,10 @@ Template GameplayMenuLayout::Template()
         // Catches a press anywhere beside the open panel; invisible.
         GameObject& overlay = Cover(root, "Overlay");
         overlay.AddComponent<Image>().SetColor(Color { 0.0F, 0.0F, 0.0F, 0.0F });
-        overlay.AddComponent<Button>().OnClick().AddListener(
-            ::Base::Bind<&UIGameplayMenuPresenter::HandleMenuOverlayClicked>(&presenter));
+        auto& overlayButton = overlay.AddComponent<Button>();
+        overlayButton.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleMenuOverlayClicked>(&presenter));
+        // Not a control of its own: the menu button closes the panel from the keyboard.
+        overlayButton.SetTabStop(false);
         overlay.SetActive(false);
 
         GameObject& panel = Place(root, "Panel", { 0.0F, 0.0F }, { Style::Margin, Style::Margin + ButtonSide + PanelLift },

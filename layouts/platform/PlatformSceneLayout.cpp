@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "layouts/notifications/NoticeLayout.h"
 #include "scenes/graph/InitialScene.h"
 #include "scenes/graph/SceneGraph.h"
@@ -17,6 +18,8 @@ Engine::Template PlatformSceneLayout::Template(Screens screens)
         auto& canvas = root.AddComponent<Engine::Canvas>();
         canvas.SetReferenceResolution({ ReferenceWidth, ReferenceHeight });
         canvas.SetMatchWidthOrHeight(MatchWidthOrHeight);
+        // Tab and Enter reach every control of every screen and notice.
+        root.AddComponent<Engine::FocusNavigator>();
 
         auto& graph = root.AddChild("SceneGraph").AddComponent<Scenes::SceneGraph>();
         graph.SetTutorialTemplate(screens.tutorial);

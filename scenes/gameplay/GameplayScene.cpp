@@ -3,6 +3,7 @@
 #include "base/Delegate.h"
 #include "base/Random.h"
 #include "common/device/DeviceHelper.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clock.h"
@@ -168,6 +169,18 @@ void GameplayScene::Start()
         gameplayMenuPresenter->HandleTheme(theme);
     autoHintUseCase->Start();
     deadEndWarningUseCase->Start();
+}
+
+void GameplayScene::Update()
+{
+    SceneBase::Update();
+    if (!Engine::Input::GetKeyDown(Engine::KeyCode::H) || gameplayUseCase == nullptr)
+        return;
+    // Through the session, as the automatic hints go: the screen shows it the same way, and
+    // the next match or undo clears it the same way.
+    Model::TanzorSolitaire& session = gameplayUseCase->Tanzor();
+    if (session.IsHintAvailable())
+        session.Hint();
 }
 
 void GameplayScene::HandleCompleting(const void*, const Base::EventArgs&)

@@ -41,7 +41,8 @@ namespace Korvanel::Games::Quillory::Scenes {
 // menu, the sounds) and the alert notices. On its first frame it draws the board, starts
 // the theme's music and the hints, and tells about the theme's sounds once. It records the
 // stars of a completed daily level and ends by one of its edges: the main menu after a
-// completed level or when the player leaves, the same level again after a lost one.
+// completed level or when the player leaves, the same level again after a lost one. The H key
+// asks the game for a hint at once, whether or not the automatic hints are on.
 class GameplayScene : public SceneBase {
 public:
     // Followed when the level was completed.
@@ -73,6 +74,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Also H: a hint now.
+    void Update() override;
     void RegisterForEvents() override;
     void UnregisterForEvents() override;
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/board/UITile.h"
 #include "gameplay/gameplay/GameplayUseCase.h"
@@ -37,8 +38,9 @@ using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::UIGameplayU
 using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::UITile;
 using Korvanel::Games::Quillory::UseCases::NotificationCenter::Impl::UINotificationCenterAlertPresenter;
 
-// The board's template with the alerts above it on the platform scene's surface, on the
-// headless runner, with the generated pictures; the game is played through the test driver.
+// The board's template with the alerts above it on the platform scene's surface (with its
+// Tab focus), on the headless runner, with the generated pictures; the game is played
+// through the test driver.
 class BoardScene {
 public:
     explicit BoardScene(Engine::Vector2 screenPixels = { 1080.0F, 1920.0F },
@@ -52,6 +54,7 @@ public:
         canvas = &surface.AddComponent<Engine::Canvas>();
         canvas->SetReferenceResolution({ PlatformSceneLayout::ReferenceWidth, PlatformSceneLayout::ReferenceHeight });
         canvas->SetMatchWidthOrHeight(PlatformSceneLayout::MatchWidthOrHeight);
+        navigator = &surface.AddComponent<Engine::FocusNavigator>();
         screen = &Engine::Scene::Instantiate(BoardLayout::Template(), surface);
         presenter = screen->GetComponent<UIGameplayUseCasePresenter>();
         alerts = Engine::Scene::Instantiate(NoticeLayout::AlertTemplate(), surface)
@@ -125,6 +128,7 @@ public:
     Engine::HeadlessRunner runner;
     Engine::TestDriver driver { runner };
     Engine::Canvas* canvas = nullptr;
+    Engine::FocusNavigator* navigator = nullptr;
     Engine::GameObject* screen = nullptr;
     UIGameplayUseCasePresenter* presenter = nullptr;
     UINotificationCenterAlertPresenter* alerts = nullptr;

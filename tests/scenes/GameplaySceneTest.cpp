@@ -1,7 +1,8 @@
 // The gameplay screen in its real template inside the platform scene with the real main
 // menu, on the headless runner with a fixed local clock: levels chosen and played by taps,
 // the level data each screen makes, the stars each completed level leaves, play again after
-// a lost board, the way back to the menu, the sounds notice and the music, and the keys.
+// a lost board, the way back to the menu, the sounds notice and the music, and the keys
+// (the keyboard alone reaching a level, a hint and the way back).
 
 #include "common/device/DeviceHelper.h"
 #include "common/utils/PreferencesHelper.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/HitTester.h"
 #include "gameplay/audio/UIAudioUseCasePresenter.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
@@ -349,6 +351,54 @@ TEST_F(GameplaySceneTest, TheMenuButtonLeavesWithoutStarsAndTheBackKeyDoesNothin
     for (const auto& event : platform.analytics.Events())
         views += event.name == "screen.gameplay" ? 1 : 0;
     EXPECT_EQ(views, 1);
+}
+
+TEST_F(GameplaySceneTest, TheKeyboardAloneOpensALevelAsksForAHintAndLeaves)
+{
+    Start();
+    auto* navigator = Engine::Scene::FindObjectOfType<Engine::FocusNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    // Tab until the control is focused (at most once round all of them); false if never.
+    const auto tabTo = [&](const std::string& path) {
+        const Engine::GameObject* target = &driver.Get(path);
+        for (int i = 0; i < 30; ++i) {
+            driver.PressKey(Engine::KeyCode::Tab);
+            if (navigator->FocusedButton() != nullptr && &navigator->FocusedButton()->Object() == target)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabTo(std::string(Levels) + "Button1"));
+    driver.PressKey(Engine::KeyCode::Return);
+    ASSERT_EQ(Current(), "Gameplay");
+    runner.RunFrames(2);
+    auto* board = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
+    EXPECT_EQ(board->CurrentHint(), nullptr);
+    driver.PressKey(Engine::KeyCode::H);
+    ASSERT_NE(board->CurrentHint(), nullptr);
+    EXPECT_TRUE(Dealt().CurrentConfiguration().IsAvailable(board->CurrentHint()->P1()));
+    EXPECT_TRUE(Dealt().CurrentConfiguration().IsAvailable(board->CurrentHint()->P2()));
+
+    // The in-game menu holds the clicks beside its panel: Tab stays on the panel and its
+    // button, which closes it again.
+    const std::string inGameMenu = "Canvas/Gameplay/GameplayMenu/";
+    ASSERT_TRUE(tabTo(inGameMenu + "BtMenu"));
+    driver.PressKey(Engine::KeyCode::Return);
+    driver.Advance(0.5F);
+    std::vector<Engine::Button*> controls;
+    navigator->CollectControls(controls);
+    std::set<std::string> names;
+    for (const Engine::Button* b : controls)
+        names.insert((b->Object().Parent()->Name() == "Panel" ? "Panel/" : "") + b->Object().Name());
+    EXPECT_EQ(names,
+        (std::set<std::string> { "Panel/BtAutoHint", "Panel/BtDeadEndWarning", "Panel/Bt1", "Panel/Bt2",
+            "Panel/BtJoinOurCommunity", "Panel/BtSendFeedback", "Panel/BtKorvanelGames", "BtMenu" }));
+    ASSERT_TRUE(tabTo(inGameMenu + "BtMenu"));
+    driver.PressKey(Engine::KeyCode::Return);
+    driver.Advance(0.5F);
+    ASSERT_TRUE(tabTo(std::string(Board) + "Menu"));
+    driver.PressKey(Engine::KeyCode::Space);
+    EXPECT_EQ(Current(), "MainMenu");
 }
 
 TEST_F(GameplaySceneTest, ThemeSoundsAndTheirNotice)

@@ -293,6 +293,9 @@ TEST_F(TutorialPlayTest, AnIdlePlayerIsShownAPairAfterTheTutorialsFirstInterval)
     Launch();
     auto* presenter = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
     ASSERT_NE(presenter, nullptr);
+    // The hint key of the gameplay screen gives nothing here: the tutorial's hints come by
+    // themselves.
+    driver.PressKey(Engine::KeyCode::H);
     driver.Advance(4.0F);
     EXPECT_EQ(presenter->CurrentHint(), nullptr);
     // The tutorial's intervals start at 5 seconds; the only free pair is the two ends.

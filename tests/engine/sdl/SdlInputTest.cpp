@@ -58,6 +58,14 @@ TEST(SdlInputTest, KeysTheGameReadsMapToTheirCodes)
         { SDLK_RETURN, KeyCode::Return },
         { SDLK_SPACE, KeyCode::Space },
         { SDLK_LEFT, KeyCode::LeftArrow },
+        { SDLK_KP_4, KeyCode::LeftArrow },
+        { SDLK_KP_8, KeyCode::UpArrow },
+        { SDLK_KP_ENTER, KeyCode::Return },
+        { SDLK_TAB, KeyCode::Tab },
+        { SDLK_h, KeyCode::H },
+        { SDLK_z, KeyCode::Z },
+        { SDLK_RCTRL, KeyCode::Control },
+        { SDLK_LSHIFT, KeyCode::Shift },
     };
     for (const auto& c : cases) {
         InputState input;
@@ -66,6 +74,24 @@ TEST(SdlInputTest, KeysTheGameReadsMapToTheirCodes)
         EXPECT_TRUE(input.GetKeyDown(c.engine)) << SDL_GetKeyName(c.sdl);
     }
     EXPECT_FALSE(SdlInput::MapKey(SDLK_a).has_value());
+}
+
+TEST(SdlInputTest, ModifiersFollowWhatEachKeyEventReports)
+{
+    InputState input;
+    input.BeginFrame(0.016F);
+    // Control held since before the window had the focus: the Z press still carries it.
+    SdlInput::Translate(Key(SDL_KEYDOWN, SDLK_z, KMOD_RCTRL), input, SameDensity, Pixels);
+    EXPECT_TRUE(input.GetKey(KeyCode::Control));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Z));
+    EXPECT_FALSE(input.GetKey(KeyCode::Shift));
+    // The release of Control may still report it held: the key's own event decides.
+    SdlInput::Translate(Key(SDL_KEYUP, SDLK_RCTRL, KMOD_RCTRL), input, SameDensity, Pixels);
+    EXPECT_FALSE(input.GetKey(KeyCode::Control));
+    // The other Control key, still held, shows in the next event.
+    SdlInput::Translate(Key(SDL_KEYDOWN, SDLK_TAB, KMOD_LCTRL | KMOD_LSHIFT), input, SameDensity, Pixels);
+    EXPECT_TRUE(input.GetKey(KeyCode::Control));
+    EXPECT_TRUE(input.GetKey(KeyCode::Shift));
 }
 
 TEST(SdlInputTest, AutoRepeatIsNotANewPress)
@@ -97,6 +123,18 @@ TEST(SdlInputTest, MousePositionsTurnToPixelsFromTheLowerLeft)
     SdlInput::Translate(Button(SDL_MOUSEBUTTONDOWN, 100, 50), input, { 2.0F, 2.0F }, Pixels);
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     EXPECT_EQ(input.PointerPosition(), (Vector2 { 200.0F, 500.0F }));
+    EXPECT_TRUE(input.PointerUsed());
+    // A frame without pointer events has not used it; a motion to where it is does not either.
+    input.BeginFrame(0.016F);
+    SDL_Event still {};
+    still.type = SDL_MOUSEMOTION;
+    still.motion.x = 100;
+    still.motion.y = 50;
+    SdlInput::Translate(still, input, { 2.0F, 2.0F }, Pixels);
+    EXPECT_FALSE(input.PointerUsed());
+    still.motion.x = 101;
+    SdlInput::Translate(still, input, { 2.0F, 2.0F }, Pixels);
+    EXPECT_TRUE(input.PointerUsed());
 }
 
 TEST(SdlInputTest, TouchesCountOnceAndTheirMouseCopiesAreIgnored)

@@ -1,15 +1,19 @@
 // The whole game as a first-time player meets it: the platform scene the program runs, with
 // its own screens, on the headless runner. The tutorial is played to its end and then the
-// day's first level to its completion, every move a tap where the tile shows on screen. The
-// moves are chosen by the model's solver from what the board shows, as a player who sees a
-// way through would.
+// day's first level to its completion, once with taps where the tiles and buttons show and
+// once with the keyboard alone (arrows to a tile, Enter to take it, Tab and Enter for the
+// buttons). The moves are chosen by the model's solver from what the board shows, as a
+// player who sees a way through would.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/headless/TestDriver.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
+#include "gameplay/board/UIBoardKeyboardFocus.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/board/UITile.h"
 #include "gameplay/notifications/UINotificationCenterAlertPresenter.h"
@@ -23,19 +27,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 using namespace Korvanel::Games::Quillory;
 using Base::DateTime;
+using Engine::KeyCode;
+using UseCases::Gameplay::ScreenUI::Impl::UIBoardKeyboardFocus;
 using UseCases::Gameplay::ScreenUI::Impl::UIGameplayUseCasePresenter;
 using UseCases::Gameplay::ScreenUI::Impl::UITile;
 using UseCases::NotificationCenter::Impl::UINotificationCenterAlertPresenter;
 
 namespace {
 
-class PlayTheGameTest : public ::testing::Test {
+enum class Hands { Taps, Keys };
+
+class PlayTheGameTest : public ::testing::TestWithParam<Hands> {
 protected:
     PlayTheGameTest()
     {
@@ -80,15 +93,16 @@ protected:
         Engine::GameObject& dismiss = driver.Get("Canvas/Alerts/Panel/DismissButton");
         if (!alerts->IsShowing() || !dismiss.ActiveInHierarchy())
             return;
-        EXPECT_TRUE(driver.Click(dismiss));
+        EXPECT_TRUE(Press(dismiss));
         // The dimmed screen holds the clicks until it has faded out.
         const auto* dim = driver.Get("Canvas/Alerts/Overlay").GetComponent<Engine::CanvasGroup>();
         EXPECT_TRUE(driver.WaitUntil([&] { return !alerts->IsShowing() && dim->Alpha() == 0.0F; }, 2.0F));
     }
 
-    // Clears the boards the screen shows by taps, board after board, until `done`; the
-    // number of pairs tapped.
-    int ClearBoards(const std::function<bool()>& done)
+    // Clears the boards the screen shows, board after board, until `done`; the number of
+    // pairs taken, or none when a board shows that cannot be cleared (a deal can leave
+    // one; a player asks for another).
+    std::optional<int> ClearBoards(const std::function<bool()>& done)
     {
         int pairs = 0;
         while (!done()) {
@@ -102,13 +116,14 @@ protected:
             Model::Solver solver(board);
             while (!solver.IsFinished())
                 solver.Step(100000);
-            EXPECT_EQ(solver.Verdict(), Model::SolverVerdict::Clearable) << "a board that cannot be cleared";
-            const auto order = solver.WinningOrder();
-            if (order.empty())
-                break;
-            for (const auto& match : order) {
-                EXPECT_TRUE(Tap(match->P1())) << match->P1().ToString();
-                EXPECT_TRUE(Tap(match->P2())) << match->P2().ToString();
+            if (solver.Verdict() != Model::SolverVerdict::Clearable)
+                return std::nullopt;
+            for (const auto& match : solver.WinningOrder()) {
+                // A move that goes wrong leaves the rest of the way meaningless.
+                if (!Take(match->P1()) || !Take(match->P2())) {
+                    ADD_FAILURE() << "could not take " << match->P1().ToString() << " and " << match->P2().ToString();
+                    return pairs;
+                }
                 ++pairs;
             }
             // The next board, a dialog or the next screen comes after the last pair's effect.
@@ -117,13 +132,81 @@ protected:
         return pairs;
     }
 
-    bool Tap(const Model::Position& p)
+    [[nodiscard]] Engine::GameObject* TileObject(const Model::Position& p)
+    {
+        auto* presenter = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
+        return driver.Find(*presenter->GetBoard(), "Tile" + p.ToString());
+    }
+    [[nodiscard]] Engine::Vector2 CentreOf(const Model::Position& p)
+    {
+        const Engine::Rect r = TileObject(p)->Transform().WorldRect();
+        return { r.x + r.width / 2.0F, r.y + r.height / 2.0F };
+    }
+
+    // Takes the tile at `p`: a tap where it shows, or the ring moved there by arrows and Enter.
+    bool Take(const Model::Position& p)
     {
         DismissNotice();
-        auto* presenter = Engine::Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
-        Engine::GameObject* tile = driver.Find(*presenter->GetBoard(), "Tile" + p.ToString());
-        return tile != nullptr && Quillory::Testing::TapWhereVisible(driver, driver.Get("Canvas"), *tile);
+        Engine::GameObject* tile = TileObject(p);
+        if (tile == nullptr)
+            return false;
+        if (GetParam() == Hands::Taps)
+            return Quillory::Testing::TapWhereVisible(driver, driver.Get("Canvas"), *tile);
+        if (!FocusTile(p))
+            return false;
+        driver.PressKey(KeyCode::Return);
+        return true;
     }
+
+    // Arrows towards the tile as a player finds the way: from each tile the keys that lead
+    // towards it first (the longer way first), and a key already tried from a tile is not
+    // tried from there again, so the ring cannot go round in circles. False when the ring
+    // does not get there.
+    bool FocusTile(const Model::Position& target)
+    {
+        auto* focus = Engine::Scene::FindObjectOfType<UIBoardKeyboardFocus>();
+        std::set<std::pair<std::string, KeyCode>> tried;
+        for (int presses = 0; presses < 200; ++presses) {
+            const auto at = focus->FocusedPosition();
+            if (!focus->IsShown() || !at) {
+                driver.PressKey(KeyCode::RightArrow);
+                continue;
+            }
+            if (*at == target)
+                return true;
+            const Engine::Vector2 d = CentreOf(target) - CentreOf(*at);
+            const KeyCode across = d.x > 0.0F ? KeyCode::RightArrow : KeyCode::LeftArrow;
+            const KeyCode along = d.y > 0.0F ? KeyCode::UpArrow : KeyCode::DownArrow;
+            const KeyCode backAcross = d.x > 0.0F ? KeyCode::LeftArrow : KeyCode::RightArrow;
+            const KeyCode backAlong = d.y > 0.0F ? KeyCode::DownArrow : KeyCode::UpArrow;
+            const bool wide = std::fabs(d.x) >= std::fabs(d.y);
+            const std::array<KeyCode, 4> keys = wide ? std::array { across, along, backAlong, backAcross }
+                                                     : std::array { along, across, backAcross, backAlong };
+            const auto key = std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return !tried.contains({ at->ToString(), k }); });
+            if (key == keys.end())
+                return false;
+            tried.insert({ at->ToString(), *key });
+            driver.PressKey(*key);
+        }
+        return false;
+    }
+
+    // Uses a button: a tap on it, or Tab until it has the focus and Enter.
+    bool Press(Engine::GameObject& control)
+    {
+        if (GetParam() == Hands::Taps)
+            return driver.Click(control);
+        auto* navigator = Engine::Scene::FindObjectOfType<Engine::FocusNavigator>();
+        for (int presses = 0; presses < 30; ++presses) {
+            driver.PressKey(KeyCode::Tab);
+            if (navigator->FocusedButton() != nullptr && &navigator->FocusedButton()->Object() == &control) {
+                driver.PressKey(KeyCode::Return);
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Press(const std::string& path) { return Press(driver.Get(path)); }
 
     [[nodiscard]] std::vector<std::string> ScreensReported() const
     {
@@ -145,29 +228,46 @@ protected:
 
 } // namespace
 
-TEST_F(PlayTheGameTest, TheTutorialThenTheDaysFirstLevelByTaps)
+TEST_P(PlayTheGameTest, TheTutorialThenTheDaysFirstLevel)
 {
     Launch();
     ASSERT_EQ(Current(), "Tutorial");
     // Three boards: 3, 6 and 9 pairs.
     EXPECT_EQ(ClearBoards([&] { return Current() == "MainMenu"; }), 18);
 
-    // The first visit explains the menu; then the day's first level.
+    // The first visit explains the menu; then the day's first level, dealt again from the
+    // menu if the deal cannot be cleared.
     driver.Advance(0.5F);
-    ASSERT_TRUE(driver.Click("Canvas/MainMenu/Intro/IntroButton"));
-    ASSERT_TRUE(driver.Click("Canvas/MainMenu/SafeArea/Levels/Button1"));
-    ASSERT_EQ(Current(), "Gameplay");
-    driver.Advance(0.5F);
-    const std::size_t dealt = ShownBoard().size();
-    EXPECT_GE(dealt, 16U);
+    ASSERT_TRUE(Press("Canvas/MainMenu/Intro/IntroButton"));
+    std::vector<std::string> screens { "screen.tutorial", "screen.mainMenu" };
     constexpr const char* Completed = "Canvas/Gameplay/GameplayBoard/GameCompletedDialog";
-    EXPECT_EQ(ClearBoards([&] { return driver.Get(Completed).ActiveSelf(); }) * 2, static_cast<int>(dealt));
-    ASSERT_TRUE(driver.Click("Canvas/Gameplay/GameplayBoard/GameCompletedDialog/PlayNextLevel"));
+    bool cleared = false;
+    for (int deal = 0; deal < 10 && !cleared; ++deal) {
+        driver.Advance(0.5F);
+        ASSERT_TRUE(Press("Canvas/MainMenu/SafeArea/Levels/Button1"));
+        ASSERT_EQ(Current(), "Gameplay");
+        screens.insert(screens.end(), { "screen.gameplay", "screen.mainMenu" });
+        driver.Advance(0.5F);
+        const std::size_t dealt = ShownBoard().size();
+        ASSERT_GE(dealt, 16U);
+        const auto pairs = ClearBoards([&] { return driver.Get(Completed).ActiveSelf(); });
+        if (!pairs) {
+            ASSERT_TRUE(Press("Canvas/Gameplay/GameplayBoard/Menu"));
+            continue;
+        }
+        EXPECT_EQ(*pairs * 2, static_cast<int>(dealt));
+        cleared = true;
+    }
+    ASSERT_TRUE(cleared);
+    driver.Advance(0.5F);
+    ASSERT_TRUE(Press(std::string(Completed) + "/PlayNextLevel"));
     ASSERT_TRUE(driver.WaitUntil([&] { return Current() == "MainMenu"; }, 2.0F));
     runner.RunFrames(1);
 
     EXPECT_EQ(platform.prefs.GetInt("level1", 0), 3);
     EXPECT_EQ(platform.prefs.GetInt("level2", 0), 0);
-    EXPECT_EQ(ScreensReported(),
-        (std::vector<std::string> { "screen.tutorial", "screen.mainMenu", "screen.gameplay", "screen.mainMenu" }));
+    EXPECT_EQ(ScreensReported(), screens);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTapsAndByKeys, PlayTheGameTest, ::testing::Values(Hands::Taps, Hands::Keys),
+    [](const ::testing::TestParamInfo<Hands>& info) { return info.param == Hands::Taps ? "Taps" : "Keys"; });

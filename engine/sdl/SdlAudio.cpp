@@ -67,6 +67,7 @@ SdlAudio::SdlAudio(World& owner, double closeAfter)
 
 SdlAudio::~SdlAudio()
 {
+    FinishClosing(true);
     if (closeTimer != 0)
         SDL_RemoveTimer(closeTimer);
     for (Track& track : tracks)
@@ -87,6 +88,7 @@ bool SdlAudio::Open()
         return true;
     if (failed)
         return false;
+    FinishClosing(true);
     if (!initialised) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
@@ -138,13 +140,28 @@ void SdlAudio::Close()
         StopClip(track);
     }
     Mix_HaltChannel(-1);
-    Mix_CloseAudio();
     opened = false;
     deviceHeld = false;
     quiet = false;
     if (closeTimer != 0)
         SDL_RemoveTimer(closeTimer);
     closeTimer = 0;
+    // Nothing here calls SDL_mixer again before FinishClosing.
+    closerDone = false;
+    closer = std::thread([this] {
+        Mix_CloseAudio();
+        closerDone = true;
+    });
+}
+
+bool SdlAudio::FinishClosing(bool wait)
+{
+    if (!closer.joinable())
+        return true;
+    if (!wait && !closerDone)
+        return false;
+    closer.join();
+    return true;
 }
 
 bool SdlAudio::Sounding() const
@@ -273,6 +290,9 @@ void SdlAudio::BeginFrame()
 
 void SdlAudio::ForgetUnheldSounds()
 {
+    // Freeing a chunk calls SDL_mixer: a copy waits while the device is closing.
+    if (!FinishClosing(false))
+        return;
     for (auto it = sounds.begin(); it != sounds.end();) {
         if (it->second.clip.expired()) {
             // Halts a one-shot's channel that still plays the last of it.

@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioOutput.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,8 +31,10 @@ class World;
 // nothing has sounded for `closeAfterSeconds` (a looping clip sounds; a paused one, or any
 // while the application is in the background, does not), because an open device's thread
 // wakes dozens of times a second to feed silence. A timer wakes the frame loop for the
-// close. What was playing at the close is picked up on reopening where the device had
-// got to, and a looping clip that resumes inside itself goes on with its whole clip.
+// close, and the close itself (tens of milliseconds, waiting for the sound thread) runs on
+// a thread of its own so that no frame waits for it. What was playing at the close is
+// picked up on reopening where the device had got to, and a looping clip that resumes
+// inside itself goes on with its whole clip.
 class SdlAudio final : public AudioOutput {
 public:
     static constexpr double DefaultCloseAfterSeconds = 3.0;
@@ -77,6 +81,9 @@ private:
     // Whether the device opened (or was already open).
     bool Open();
     void Close();
+    // Waits for a close under way (`wait`), or only takes up one that is over; whether no
+    // close is under way any more, so that SDL_mixer may be called again.
+    bool FinishClosing(bool wait);
     // Something sounds, or is about to: a clip playing and not paused, or a one-shot.
     [[nodiscard]] bool Sounding() const;
     void HoldDevice(bool held);
@@ -101,6 +108,8 @@ private:
     bool quiet = false;
     std::uint64_t quietSince = 0;
     int closeTimer = 0;
+    std::thread closer;
+    std::atomic<bool> closerDone { false };
     int frequency = 0;
     std::uint16_t format = 0;
     int channels = 0;

@@ -137,6 +137,9 @@ TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
         SDL_Delay(80);
         runner.RunFrames(1);
         EXPECT_FALSE(audio.IsAudible()) << round;
+        // The close runs on a thread of its own, taken up on a frame once it is over.
+        SDL_Delay(100);
+        runner.RunFrames(1);
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;

@@ -76,40 +76,40 @@ SdlAudio::~SdlAudio()
         Mix_HaltChannel(-1);
     for (auto& [clip, sound] : sounds)
         Mix_FreeChunk(sound.chunk);
-    if (opened)
+    if (opened) {
         Mix_CloseAudio();
-    if (initialised)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
-bool SdlAudio::Open()
+void SdlAudio::Open()
 {
-    if (opened)
-        return true;
-    if (failed)
-        return false;
+    if (opened || failed)
+        return;
     FinishClosing(true);
-    if (!initialised) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
-            failed = true;
-            return false;
-        }
-        initialised = true;
-    }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Initialised only while the device is open: some drivers keep a thread of their own
+    // (watching for new devices) for as long as the subsystem is up.
+    const auto giveUp = [this](const char* what) {
+        Log::Warning(std::string(what) + " (" + SDL_GetError() + "): the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        failed = true;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound device (") + SDL_GetError() + "): the game runs silent");
         failed = true;
-        return false;
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        giveUp("No sound device");
+        return;
     }
     int openedFrequency = 0;
     std::uint16_t openedFormat = 0;
     int openedChannels = 0;
     if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0) {
-        Log::Warning(std::string("No usable sound device (") + SDL_GetError() + "): the game runs silent");
         Mix_CloseAudio();
-        failed = true;
-        return false;
+        giveUp("No usable sound device");
+        return;
     }
     if (openedFrequency != frequency || openedFormat != format || openedChannels != channels) {
         // The copies were made for another card format.
@@ -127,7 +127,6 @@ bool SdlAudio::Open()
     // What plays comes in on this frame's sync, where the model (or the closed device) has it.
     for (Track& track : tracks)
         track.playing = false;
-    return true;
 }
 
 void SdlAudio::Close()
@@ -150,6 +149,7 @@ void SdlAudio::Close()
     closerDone = false;
     closer = std::thread([this] {
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closerDone = true;
     });
 }

@@ -27,13 +27,14 @@ class World;
 // (said once in the log) and keeps the model's time all the same.
 //
 // The device is open only while something may sound: it opens in the frame of the first
-// sound (a millisecond or two, so that sound still starts in its frame), and closes once
-// nothing has sounded for `closeAfterSeconds` (a looping clip sounds; a paused one, or any
-// while the application is in the background, does not), because an open device's thread
-// wakes dozens of times a second to feed silence. A timer wakes the frame loop for the
-// close, and the close itself (tens of milliseconds, waiting for the sound thread) runs on
-// a thread of its own so that no frame waits for it. What was playing at the close is
-// picked up on reopening where the device had got to, and a looping clip that resumes
+// sound (quick enough that the sound still starts in its frame), and closes once nothing
+// has sounded for `closeAfterSeconds` (a looping clip sounds; a paused one, or any while
+// the application is in the background, does not), because an open device's thread wakes
+// dozens of times a second to feed silence; SDL's audio subsystem goes with it, as some
+// drivers watch for new devices on a thread while it is up. A timer wakes the frame loop
+// for the close, and the close itself (tens of milliseconds, waiting for the sound thread)
+// runs on a thread of its own so that no frame waits for it. What was playing at the close
+// is picked up on reopening where the device had got to, and a looping clip that resumes
 // inside itself goes on with its whole clip.
 class SdlAudio final : public AudioOutput {
 public:
@@ -78,8 +79,7 @@ private:
     void BeginFrame() override;
     void EndFrame() override;
 
-    // Whether the device opened (or was already open).
-    bool Open();
+    void Open();
     void Close();
     // Waits for a close under way (`wait`), or only takes up one that is over; whether no
     // close is under way any more, so that SDL_mixer may be called again.
@@ -99,7 +99,7 @@ private:
     static int MixVolume(float gain);
 
     double closeAfterSeconds;
-    bool initialised = false;
+    // The device and, with it, SDL's audio subsystem are up.
     bool opened = false;
     // The device could not be had: the game runs silent from then on.
     bool failed = false;

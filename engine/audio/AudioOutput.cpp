@@ -81,7 +81,7 @@ void AudioOutput::Unfollow(AudioMixer& mixer)
 void AudioOutput::AdvanceFrame()
 {
     BeginFrame();
-    const double delta = world->Timing().UnscaledDeltaTime();
+    const double delta = paused ? 0.0 : world->Timing().UnscaledDeltaTime();
     mixers.ForEach([delta](AudioMixer& mixer) { mixer.Update(delta); });
     sources.ForEach([this, delta](AudioSource& source) {
         if (std::function<void()> ended = source.Advance(delta))
@@ -96,6 +96,9 @@ void AudioOutput::AdvanceFrame()
 
 bool AudioOutput::NeedsFrames() const
 {
+    // In the background nothing moves: no frames for it.
+    if (paused)
+        return false;
     return mixers.Any([](const AudioMixer& mixer) { return mixer.IsTransitioning(); })
         || sources.Any([](const AudioSource& s) {
                return s.IsFading() || !s.OneShots().empty() || (s.IsClipPlaying() && !s.IsPaused() && !s.Loop());

@@ -25,6 +25,11 @@ class World;
 // so or goes away, and a mixer follows the current output when it starts a timed
 // transition. An output that goes away first lets go of what it followed. It must go
 // before its world.
+//
+// While the application is in the background (focus lost, minimised) audio time stands
+// still: clips, one-shots, fades and mixer transitions hold where they are, whatever the
+// game asks meanwhile waits, and a backend lets nothing be heard; when it comes back
+// everything goes on from there. The game's own pauses of its sources are kept apart.
 class AudioOutput : public IFrameService {
 public:
     ~AudioOutput() override;
@@ -41,6 +46,9 @@ public:
     // While a clip that ends or a one-shot is sounding, a fade or a mixer transition is
     // under way, so that they end on time; a looping clip needs no frames of its own.
     [[nodiscard]] bool NeedsFrames() const final;
+    void OnApplicationPause(bool value) final { paused = value; }
+    // Whether the application is in the background and audio time stands still.
+    [[nodiscard]] bool IsPaused() const { return paused; }
 
 protected:
     explicit AudioOutput(World& world);
@@ -69,6 +77,7 @@ private:
     RegistrationList<AudioMixer> mixers;
     // Reused frame after frame.
     std::vector<std::function<void()>> endedFades;
+    bool paused = false;
 };
 
 } // namespace Engine

@@ -15,6 +15,9 @@ public:
     // Whether the service needs the next frame soon (a transfer or a fade under way); a
     // window backend sleeps until input or a timed wait while no service does.
     [[nodiscard]] virtual bool NeedsFrames() const { return false; }
+    // The application went to the background (true) or came back (false); told before
+    // the components hear of it.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 };
 
 } // namespace Engine

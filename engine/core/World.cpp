@@ -200,6 +200,7 @@ void World::Frame(float realDeltaSeconds)
 void World::SetApplicationPaused(bool paused)
 {
     CurrentScope scope(*this);
+    frameServices.ForEach([paused](IFrameService& service) { service.OnApplicationPause(paused); });
     for (std::size_t i = 0; i < registry.size(); ++i) {
         Component* c = registry[i];
         if (c != nullptr && c->awoken && IsLive(*c))

@@ -2,9 +2,11 @@
 
 #include "engine/audio/AudioOutput.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -22,14 +24,26 @@ class World;
 // stopped as the source says), one-shots on free channels; then, once the model's time has
 // moved, it ends the channels of clips that ended and sets each channel's gain to its
 // source's volume times its group's current blend. Without a sound device it runs silent
-// (said once in the log) and keeps the model's time all the same. The device is opened on
-// the second frame, so that the first picture does not wait for the sound card.
+// (said once in the log) and keeps the model's time all the same.
+//
+// The device is open only while something may sound: it opens in the frame of the first
+// sound (quick enough that the sound still starts in its frame), and closes once nothing
+// has sounded for `closeAfterSeconds` (a looping clip sounds; a paused one, or any while
+// the application is in the background, does not), because an open device's thread wakes
+// dozens of times a second to feed silence; SDL's audio subsystem goes with it, as some
+// drivers watch for new devices on a thread while it is up. A timer wakes the frame loop
+// for the close, and the close itself (tens of milliseconds, waiting for the sound thread)
+// runs on a thread of its own so that no frame waits for it. What was playing at the close
+// is picked up on reopening where the device had got to, and a looping clip that resumes
+// inside itself goes on with its whole clip.
 class SdlAudio final : public AudioOutput {
 public:
-    explicit SdlAudio(World& world);
+    static constexpr double DefaultCloseAfterSeconds = 3.0;
+
+    explicit SdlAudio(World& world, double closeAfterSeconds = DefaultCloseAfterSeconds);
     ~SdlAudio() override;
 
-    // Whether sound reaches a device (known from the second frame on).
+    // Whether the sound device is open now.
     [[nodiscard]] bool IsAudible() const { return opened; }
     // The clips it keeps a card-format copy of: those some source or one-shot still holds.
     [[nodiscard]] std::size_t HeldSoundCount() const { return sounds.size(); }
@@ -43,9 +57,15 @@ private:
         bool loop = false;
         std::uint64_t jumps = 0;
         std::uint64_t lastOneShot = 0;
-        double time = 0.0;
+        // Where the device is in the clip: at `heardFrom` seconds when it started or last
+        // resumed, `heardSince` (a performance count; 0 while it does not run).
+        double heardFrom = 0.0;
+        std::uint64_t heardSince = 0;
+        // Closed while it played: it goes on from `resumeAt` unless the game moved it.
+        bool pickUp = false;
+        double resumeAt = 0.0;
         // A chunk over the rest of the clip after a seek, owned; it plays once, and a
-        // looping clip goes on with its whole chunk when the model wraps round.
+        // looping clip goes on with its whole chunk from there.
         Mix_Chunk* partial = nullptr;
     };
     struct Sound {
@@ -60,6 +80,15 @@ private:
     void EndFrame() override;
 
     void Open();
+    void Close();
+    // Waits for a close under way (`wait`), or only takes up one that is over; whether no
+    // close is under way any more, so that SDL_mixer may be called again.
+    bool FinishClosing(bool wait);
+    // Something sounds, or is about to: a clip playing and not paused, or a one-shot.
+    [[nodiscard]] bool Sounding() const;
+    void HoldDevice(bool held);
+    void CloseWhenQuiet();
+    [[nodiscard]] double Heard(const Track& track) const;
     void Reserve();
     Sound* SoundFor(const std::shared_ptr<const AudioClip>& clip);
     // Frees the copies of clips nobody holds any more (each game's music is a clip of its own).
@@ -69,9 +98,18 @@ private:
     void StopClip(Track& track);
     static int MixVolume(float gain);
 
+    double closeAfterSeconds;
+    // The device and, with it, SDL's audio subsystem are up.
     bool opened = false;
-    bool tried = false;
-    bool firstFrameSeen = false;
+    // The device could not be had: the game runs silent from then on.
+    bool failed = false;
+    bool deviceHeld = false;
+    // Since when (SDL_GetTicks64) nothing has sounded on the open device.
+    bool quiet = false;
+    std::uint64_t quietSince = 0;
+    int closeTimer = 0;
+    std::thread closer;
+    std::atomic<bool> closerDone { false };
     int frequency = 0;
     std::uint16_t format = 0;
     int channels = 0;

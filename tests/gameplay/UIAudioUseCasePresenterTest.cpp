@@ -261,3 +261,30 @@ TEST_F(AudioPresenterTest, AScreenGoneWhileLoadingEndsTheLoad)
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(assets.PendingCount(), 0U);
 }
+
+// The window away (focus lost, minimised): the game's music holds, also when the game
+// enters meanwhile, and goes on where it stood when the window comes back.
+TEST_F(AudioPresenterTest, TheMusicHoldsWhileTheWindowIsAwayAndGoesOnAfter)
+{
+    World& world = runner.GetWorld();
+    world.SetApplicationPaused(true);
+    Load(Music);
+    runner.RunFor(1.0F);
+    EXPECT_TRUE(music->IsClipPlaying());
+    EXPECT_DOUBLE_EQ(music->Time(), 0.0) << "entered in the background: not a note yet";
+    EXPECT_FLOAT_EQ(Volume("Music"), 0.0F) << "and the mixer still in the menu state";
+
+    world.SetApplicationPaused(false);
+    runner.RunFor(1.0F);
+    EXPECT_NEAR(music->Time(), 1.0, 0.02);
+    EXPECT_FLOAT_EQ(Volume("Music"), 0.5F);
+
+    world.SetApplicationPaused(true);
+    const double heldAt = music->Time();
+    runner.RunFor(5.0F);
+    EXPECT_DOUBLE_EQ(music->Time(), heldAt);
+    world.SetApplicationPaused(false);
+    runner.RunFor(0.5F);
+    EXPECT_NEAR(music->Time(), heldAt + 0.5, 0.02);
+    EXPECT_FALSE(music->IsPaused()) << "the game never paused it";
+}

@@ -145,3 +145,47 @@ TEST(AudioOutput, WithoutAnOutputPlayingSaysSo)
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no audio output: the sound of \"Speaker\""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no audio output: the mixer \"Master\""));
 }
+
+TEST(AudioOutput, InTheBackgroundAudioTimeStandsStillAndGoesOnAfter)
+{
+    HeadlessRunner runner;
+    World& world = runner.GetWorld();
+    AudioMixer mixer("Main", { "Music" });
+    mixer.AddSnapshot("Loud", { { "Music", 1.0F } });
+    const auto& quiet = mixer.AddSnapshot("Quiet", { { "Music", 0.0F } });
+    auto& music = world.CreateObject("Music").AddComponent<AudioSource>();
+    music.SetClip(ClipOf(10.0));
+    music.SetLoop(true);
+    music.SetOutputGroup(mixer.FindGroup("Music"));
+    music.Play();
+    auto& effects = world.CreateObject("Effects").AddComponent<AudioSource>();
+    effects.SetClip(ClipOf(10.0));
+    effects.Play();
+    effects.Pause();
+    runner.RunFor(0.5F);
+
+    world.SetApplicationPaused(true);
+    // Asked for in the background: a one-shot, a fade, a mixer transition.
+    effects.PlayOneShot(ClipOf(0.2));
+    music.FadeVolume(0.0F, 1.0);
+    quiet.TransitionTo(1.0);
+    runner.RunFrames(1);
+    const double heldAt = music.Time();
+    EXPECT_NEAR(heldAt, 0.5, 1e-3);
+    EXPECT_FALSE(world.NeedsNextFrame()) << "nothing moves: the loop may sleep";
+    runner.RunFor(2.0F);
+    EXPECT_DOUBLE_EQ(music.Time(), heldAt);
+    EXPECT_TRUE(music.IsPlaying()) << "held, not paused by the game";
+    EXPECT_FLOAT_EQ(music.Volume(), 1.0F);
+    EXPECT_FLOAT_EQ(mixer.GroupAt(0).Volume(), 1.0F);
+    EXPECT_EQ(effects.OneShots().size(), 1U);
+
+    world.SetApplicationPaused(false);
+    runner.RunFor(0.5F);
+    EXPECT_NEAR(music.Time(), heldAt + 0.5, 1e-3) << "it goes on from where it stood";
+    EXPECT_NEAR(music.Volume(), 0.5F, 1e-3F);
+    EXPECT_NEAR(mixer.GroupAt(0).Volume(), 0.5F, 1e-3F);
+    EXPECT_TRUE(effects.OneShots().empty()) << "the one-shot sounded after";
+    EXPECT_TRUE(effects.IsPaused()) << "the game's own pause stays";
+    EXPECT_DOUBLE_EQ(effects.Time(), 0.0);
+}

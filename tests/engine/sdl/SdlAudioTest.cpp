@@ -6,6 +6,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlAudio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -45,20 +46,21 @@ TEST_P(SdlAudioTest, PlaysTheScenesSourcesAndTheMixerFrameByFrame)
         EXPECT_EQ(source.Output(), &audio);
         source.SetOutputGroup(mixer.FindGroup("Music"));
         source.SetClip(Tone(0.25));
-        runner.RunFrames(1);
-        EXPECT_FALSE(audio.IsAudible()) << "the device waits for the second frame";
-        runner.RunFrames(1);
-        EXPECT_EQ(audio.IsAudible(), !Silent());
-        EXPECT_EQ(log.Count(LogLevel::Warning), Silent() ? 1U : 0U);
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), Silent());
+        runner.RunFrames(2);
+        EXPECT_FALSE(audio.IsAudible()) << "the device waits for a sound";
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0U);
 
         source.Play();
         source.PlayOneShot(Tone(0.1));
         quiet.TransitionTo(0.5);
         EXPECT_TRUE(audio.NeedsFrames());
+        runner.RunFrames(1);
+        EXPECT_EQ(audio.IsAudible(), !Silent()) << "it opens in the sound's own frame";
+        EXPECT_EQ(log.Count(LogLevel::Warning), Silent() ? 1U : 0U);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "runs silent"), Silent());
         runner.RunFor(0.2F);
         EXPECT_TRUE(source.IsClipPlaying());
-        EXPECT_NEAR(source.Time(), 0.2, 0.02);
+        EXPECT_NEAR(source.Time(), 0.2, 0.04);
         EXPECT_TRUE(source.OneShots().empty()) << "the one-shot is over";
         EXPECT_NEAR(mixer.GroupAt(0).Volume(), 0.6F, 0.05F);
         runner.RunFor(0.4F);
@@ -92,7 +94,7 @@ TEST_P(SdlAudioTest, PlaysTheScenesSourcesAndTheMixerFrameByFrame)
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudioTest, ::testing::Values("dummy", "no-such-driver"));
 
-TEST(SdlAudio, MusicPlayingBeforeTheDeviceCameLoopsWholeAfterTheFirstRound)
+TEST(SdlAudio, ALoopingClipPickedUpInsideItselfGoesOnWithTheWholeClip)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     HeadlessRunner runner;
@@ -101,15 +103,106 @@ TEST(SdlAudio, MusicPlayingBeforeTheDeviceCameLoopsWholeAfterTheFirstRound)
     music.SetClip(Tone(0.25));
     music.SetLoop(true);
     music.Play();
-    runner.RunFrames(2);
+    music.SetTime(0.2);
+    runner.RunFrames(1);
     ASSERT_TRUE(audio.IsAudible());
-    // The device picked it up where the model had it, inside the clip.
     ASSERT_NE(Mix_GetChunk(0), nullptr);
     const Uint32 rest = Mix_GetChunk(0)->alen;
-    runner.RunFor(0.25F);
+    // The device plays the rest of the clip in real time, then loops the whole clip with
+    // no frame of the game's in between.
+    SDL_Delay(200);
     ASSERT_EQ(Mix_Playing(0), 1);
-    EXPECT_GT(Mix_GetChunk(0)->alen, rest) << "from the second round on the whole clip loops";
+    EXPECT_GT(Mix_GetChunk(0)->alen, rest);
+    runner.RunFrames(1);
     EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Mix_Playing(0), 1);
+}
+
+TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRunner runner;
+    SdlAudio audio(runner.GetWorld(), 0.05);
+    auto& effects = runner.GetWorld().CreateObject("Effects").AddComponent<AudioSource>();
+    auto& music = runner.GetWorld().CreateObject("Music").AddComponent<AudioSource>();
+    music.SetClip(Tone(0.25));
+    music.SetLoop(true);
+    for (int round = 0; round < 2; ++round) {
+        effects.PlayOneShot(Tone(0.05));
+        runner.RunFrames(1);
+        EXPECT_TRUE(audio.IsAudible()) << round;
+        EXPECT_GE(Mix_Playing(-1), 1) << round << ": the one-shot plays in its frame";
+        runner.RunFor(0.1F);
+        EXPECT_TRUE(audio.IsAudible()) << round << ": open for a while after the last sound";
+        SDL_Delay(80);
+        runner.RunFrames(1);
+        EXPECT_FALSE(audio.IsAudible()) << round;
+        // The close runs on a thread of its own, taken up on a frame once it is over.
+        SDL_Delay(100);
+        runner.RunFrames(1);
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << round << ": the device is closed";
+    }
+    // Looping music sounds on: the device stays, and a game's pause lets it go.
+    music.Play();
+    runner.RunFrames(1);
+    SDL_Delay(80);
+    runner.RunFrames(1);
+    EXPECT_TRUE(audio.IsAudible());
+    music.Pause();
+    runner.RunFrames(1);
+    SDL_Delay(80);
+    runner.RunFrames(1);
+    EXPECT_FALSE(audio.IsAudible());
+    music.UnPause();
+    runner.RunFrames(1);
+    EXPECT_TRUE(audio.IsAudible());
+    EXPECT_EQ(Mix_Playing(1), 1) << "the music's channel";
+    EXPECT_EQ(Mix_Paused(1), 0);
+}
+
+TEST(SdlAudio, InTheBackgroundNothingSoundsAndMusicGoesOnWhereItWasHeard)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRunner runner;
+    World& world = runner.GetWorld();
+    SdlAudio audio(world, 0.05);
+    auto& music = world.CreateObject("Music").AddComponent<AudioSource>();
+    auto& effects = world.CreateObject("Effects").AddComponent<AudioSource>();
+    music.SetClip(Tone(0.4));
+    music.SetLoop(true);
+    music.Play();
+    runner.RunFrames(1);
+    ASSERT_TRUE(audio.IsAudible());
+    const Uint32 whole = Mix_GetChunk(0)->alen;
+    SDL_Delay(150);
+
+    world.SetApplicationPaused(true);
+    runner.RunFrames(1);
+    EXPECT_EQ(Mix_Paused(0), 1) << "held at once";
+    effects.PlayOneShot(Tone(0.05));
+    runner.RunFrames(1);
+    EXPECT_EQ(Mix_Playing(1), 0) << "a sound asked for in the background waits";
+    SDL_Delay(80);
+    runner.RunFrames(1);
+    EXPECT_FALSE(audio.IsAudible()) << "nothing sounds: the device closes";
+
+    world.SetApplicationPaused(false);
+    runner.RunFrames(1);
+    ASSERT_TRUE(audio.IsAudible());
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_Paused(0), 0);
+    EXPECT_GE(Mix_Playing(-1), 2) << "the waiting one-shot sounds now";
+    ASSERT_NE(Mix_GetChunk(0), nullptr);
+    const Uint32 rest = Mix_GetChunk(0)->alen;
+    // About 0.15 s of the 0.4 s had been heard: it goes on from there, not from the start.
+    EXPECT_LT(rest, whole * 3 / 4);
+    EXPECT_GT(rest, whole / 4);
+    SDL_Delay(350);
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(Mix_GetChunk(0)->alen, whole) << "then loops the whole clip";
 }
 
 TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
@@ -117,8 +210,6 @@ TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     HeadlessRunner runner;
     SdlAudio audio(runner.GetWorld());
-    runner.RunFrames(2);
-    ASSERT_TRUE(audio.IsAudible());
     auto& effects = runner.GetWorld().CreateObject("Effects").AddComponent<AudioSource>();
     // One screen after another, each with music of its own, while a one-shot plays on.
     for (int screen = 0; screen < 3; ++screen) {

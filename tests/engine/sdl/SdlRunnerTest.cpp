@@ -1,0 +1,81 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRunner.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Plays a click on its first frame and notes what the frame of the window's close saw.
+class Clicker : public Component {
+public:
+    World* world = nullptr;
+    SdlAudio* audio = nullptr;
+    bool audibleAtClose = true;
+    int quitHooks = 0;
+
+protected:
+    void Start() override
+    {
+        Object().GetComponent<AudioSource>()->PlayOneShot(
+            std::make_shared<const AudioClip>("Click", 1, 22050, std::vector<std::int16_t>(1100, 1000)));
+    }
+    void Update() override
+    {
+        if (world->QuitRequested())
+            audibleAtClose = audio->IsAudible();
+    }
+    void OnApplicationQuit() override { ++quitHooks; }
+};
+
+Uint32 SDLCALL CloseTheWindow(Uint32, void*)
+{
+    SDL_Event event {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    return 0;
+}
+
+} // namespace
+
+// The loop sleeps without a deadline once the click is over; the sound device's close
+// still comes (its timer wakes the loop), well before the window is closed; and closing
+// the window ends the run through the quit hooks.
+TEST(SdlRunner, SleepsWhileTheDeviceClosesAfterSilenceAndTheWindowsCloseRunsTheQuitHooks)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlBackend::Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    SdlBackend backend(settings);
+    World world;
+    world.SetBackend(&backend);
+    {
+        SdlAudio audio(world, 0.1);
+        GameObject& object = world.CreateObject("Clicker");
+        object.AddComponent<AudioSource>();
+        auto& clicker = object.AddComponent<Clicker>();
+        clicker.world = &world;
+        clicker.audio = &audio;
+        const SDL_TimerID close = SDL_AddTimer(1500, CloseTheWindow, nullptr);
+        ASSERT_NE(close, 0);
+        SdlRunner runner(world, backend);
+        runner.Run();
+        EXPECT_TRUE(world.HasQuit());
+        EXPECT_EQ(clicker.quitHooks, 1);
+        EXPECT_FALSE(clicker.audibleAtClose) << "the device closed while the loop slept";
+    }
+}

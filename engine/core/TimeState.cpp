@@ -14,4 +14,11 @@ void TimeState::Advance(float realDeltaSeconds)
     scaledTime += deltaTime;
 }
 
+void TimeState::Pass(double realSeconds)
+{
+    const double real = std::max(0.0, realSeconds);
+    realTime += real;
+    scaledTime += real * timeScale;
+}
+
 } // namespace Engine

@@ -12,6 +12,9 @@ public:
 
     // Starts a new frame that follows `realDeltaSeconds` of real time.
     void Advance(float realDeltaSeconds);
+    // Real time that passed between frames while nothing moved: the clocks go on by it, with
+    // no frame and no limit, so a long timed wait ends on time.
+    void Pass(double realSeconds);
 
     [[nodiscard]] float DeltaTime() const { return deltaTime; }
     [[nodiscard]] float UnscaledDeltaTime() const { return unscaledDeltaTime; }

@@ -210,6 +210,9 @@ void World::SetApplicationPaused(bool paused)
 
 bool World::NeedsNextFrame() const
 {
+    // The quit hooks run at the end of a frame; a loop asleep would wait for input first.
+    if (quitRequested && !quitHooksRun)
+        return true;
     if (routines.NextWake() <= timing.ScaledTime() || invocations.NextDue() <= timing.ScaledTime())
         return true;
     // Components that have not started yet start on the next frame. Animations are asked

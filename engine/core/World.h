@@ -108,6 +108,10 @@ public:
     // Seconds of real time until the earliest timed wait (routines, tasks, invocations) is
     // over; +infinity when none waits on time, 0 when one is already due.
     [[nodiscard]] double SecondsUntilNextWait() const;
+    // Time the loop slept between frames on a timed wait, with nothing animating: the
+    // clocks pass it at once, so the next frame, in which the wait ends, can be a short one
+    // (an animation it starts begins at its start).
+    void PassIdleTime(double realSeconds) { timing.Pass(realSeconds); }
 
     // The window in pixels; 1080 by 1920 until a backend says otherwise.
     [[nodiscard]] Vector2 ScreenSize() const { return screenSize; }

@@ -199,7 +199,8 @@ void SdlBackend::WaitForEvents(double seconds)
         SDL_WaitEvent(nullptr);
         return;
     }
-    const int milliseconds = static_cast<int>(std::ceil(seconds * 1000.0));
+    // A day at most: the loop looks again then, and the count stays inside an int.
+    const int milliseconds = static_cast<int>(std::ceil(std::min(seconds, 86400.0) * 1000.0));
     if (milliseconds > 0)
         SDL_WaitEventTimeout(nullptr, milliseconds);
 }

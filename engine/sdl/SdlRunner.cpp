@@ -1,6 +1,5 @@
 #include "engine/sdl/SdlRunner.h"
 
-#include "engine/core/TimeState.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlBackend.h"
@@ -41,26 +40,25 @@ void SdlRunner::Run(long long maxFrames)
     double last = Now();
     // A wake for input after waiting without a deadline counts as one short frame: time
     // stands still while the game waits for the player, so an animation the input starts
-    // begins at its start.
-    bool waitedForInput = false;
+    // begins at its start. After a timed wait the time slept passes before the frame, which
+    // is again a short one: the wait ends on time, in one wake however long it was.
+    enum class Slept { No, ForInput, ForTime } slept = Slept::No;
     while (!world->HasQuit()) {
         const double start = Now();
-        const double elapsed = start - last;
+        double elapsed = start - last;
         last = start;
-        Step(waitedForInput ? std::min(elapsed, FrameSeconds) : elapsed);
+        if (slept == Slept::ForTime && elapsed > FrameSeconds) {
+            world->PassIdleTime(elapsed - FrameSeconds);
+            elapsed = FrameSeconds;
+        }
+        Step(slept == Slept::ForInput ? std::min(elapsed, FrameSeconds) : elapsed);
         if (world->HasQuit() || (maxFrames > 0 && frames >= maxFrames))
             break;
-        waitedForInput = false;
+        slept = Slept::No;
         if (!backend->LastFrameChanged() && !world->NeedsNextFrame()) {
             const double wait = world->SecondsUntilNextWait();
-            if (std::isinf(wait)) {
-                backend->WaitForEvents(wait);
-                waitedForInput = true;
-            } else {
-                // In steps no longer than the longest frame the clock accepts, so that
-                // scaled time keeps up with the wait.
-                backend->WaitForEvents(std::min(wait, static_cast<double>(TimeState::MaximumDeltaTime)));
-            }
+            backend->WaitForEvents(wait);
+            slept = std::isinf(wait) ? Slept::ForInput : Slept::ForTime;
             continue;
         }
         // Paced: without vsync a frame that took less than 1/60 s sleeps the rest.

@@ -64,7 +64,7 @@ void UIDailyChallengesUseCasePresenter::Awake()
 
 void UIDailyChallengesUseCasePresenter::OnEnable()
 {
-    StartRoutine(WakeEverySecond());
+    StartRoutine(WakeWithTheClock());
 }
 
 void UIDailyChallengesUseCasePresenter::Update()
@@ -131,11 +131,14 @@ void UIDailyChallengesUseCasePresenter::UpdateUI(DateTime now)
     SetText(dailyChallenges, std::string_view(message.data(), static_cast<std::size_t>(written)));
 }
 
-Engine::Routine UIDailyChallengesUseCasePresenter::WakeEverySecond()
+Engine::Routine UIDailyChallengesUseCasePresenter::WakeWithTheClock()
 {
     for (;;) {
-        const TimeSpan intoSecond(Engine::Clock::Now().Ticks() % DateTime::TicksPerSecond);
-        co_await Engine::WaitForSeconds(static_cast<float>(1.0 - intoSecond.TotalSeconds()));
+        const DateTime now = Engine::Clock::Now();
+        const bool countdown = now.Hour() < 12 || QuilloryContext::DailyChallengesGateway().IsLevelsCompleted();
+        const std::int64_t step = countdown ? TimeSpan::TicksPerSecond : TimeSpan::TicksPerMinute;
+        const TimeSpan into(now.Ticks() % step);
+        co_await Engine::WaitForSeconds(static_cast<float>(TimeSpan(step).TotalSeconds() - into.TotalSeconds()));
     }
 }
 

@@ -70,9 +70,11 @@ private:
     void OnTodayButtonClicked(TodayChallengeEventArgs::ID mode);
     void UpdateButtons(::Base::DateTime now);
     void UpdateUI(::Base::DateTime now);
-    // Sleeps until the local clock's next whole second, over and over: the countdowns
-    // change then, and a window with nothing moving would not draw another frame.
-    Engine::Routine WakeEverySecond();
+    // Sleeps until the local clock's next whole second while a countdown shows, else until
+    // its next whole minute (noon and midnight are whole minutes, and a clock set anew is
+    // caught up with soon), over and over: a window with nothing moving would not draw
+    // another frame.
+    Engine::Routine WakeWithTheClock();
     // The long date of the local day, made again only when the day changes.
     const std::string& LongDate(::Base::DateTime now);
 

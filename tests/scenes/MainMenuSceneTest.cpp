@@ -146,6 +146,24 @@ TEST_F(MainMenuTest, LevelFourOpensAtNoonAndCountsDownUntilThen)
     EXPECT_EQ(QuilloryContext::CurrentGameMode(), Mode::Four);
 }
 
+TEST_F(MainMenuTest, AnIdleMenuWakesEverySecondOnlyWhileACountdownShows)
+{
+    // In the afternoon nothing counts down: the next wake is the next whole minute.
+    SetLocal(2026, 12, 23, 15, 0, 30);
+    Start();
+    // Once the menu has come in.
+    runner.RunFor(1.0F);
+    ASSERT_FALSE(runner.GetWorld().NeedsNextFrame());
+    EXPECT_NEAR(runner.GetWorld().SecondsUntilNextWait(), 29.0, 0.1);
+
+    // In the morning level four's countdown shows: the next whole second.
+    ASSERT_TRUE(ClickLevel("Button1"));
+    SetLocal(2026, 12, 23, 9, 0, 0);
+    BackToMenu();
+    runner.RunFor(1.0F);
+    EXPECT_LE(runner.GetWorld().SecondsUntilNextWait(), 1.0);
+}
+
 TEST_F(MainMenuTest, MarksAndTheRandomLevelFollowTheStars)
 {
     SetLocal(2026, 12, 23, 15, 30, 0);

@@ -2,10 +2,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRunner.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/WaitForSeconds.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -78,4 +81,50 @@ TEST(SdlRunner, SleepsWhileTheDeviceClosesAfterSilenceAndTheWindowsCloseRunsTheQ
         EXPECT_EQ(clicker.quitHooks, 1);
         EXPECT_FALSE(clicker.audibleAtClose) << "the device closed while the loop slept";
     }
+}
+
+namespace {
+
+// Waits once on time, then quits; counts the frames it saw and the clock at the end.
+class OneLongWait : public Component {
+public:
+    int frames = 0;
+    double endedAt = 0.0;
+    float lastDelta = 0.0F;
+
+protected:
+    void Start() override { StartRoutine([this]() -> Routine { co_await WaitForSeconds(0.8F); End(); }); }
+    void Update() override { ++frames; }
+
+private:
+    void End()
+    {
+        endedAt = Time::ScaledTime();
+        lastDelta = Time::DeltaTime();
+        World::Current().RequestQuit();
+    }
+};
+
+} // namespace
+
+// A timed wait longer than the longest frame the clock takes is slept in one go: the wait
+// ends on time in the frame after it, and that frame is a short one. A quit asked for by
+// the game ends the run without waiting for input.
+TEST(SdlRunner, SleepsALongTimedWaitInOneWake)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlBackend::Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    SdlBackend backend(settings);
+    World world;
+    world.SetBackend(&backend);
+    auto& waiter = world.CreateObject("Waiter").AddComponent<OneLongWait>();
+    SdlRunner runner(world, backend);
+    runner.Run();
+    // The first frame draws the window, the second finds nothing to do, one wake ends the
+    // wait, and the quit hooks run in the frame after.
+    EXPECT_LE(waiter.frames, 4);
+    EXPECT_GE(waiter.endedAt, 0.8);
+    EXPECT_LE(waiter.lastDelta, static_cast<float>(SdlRunner::FrameSeconds) + 1e-4F);
 }

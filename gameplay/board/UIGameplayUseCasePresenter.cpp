@@ -54,7 +54,10 @@ void SetInteractable(Engine::Button* control, bool value)
 
 } // namespace
 
-UIGameplayUseCasePresenter::UIGameplayUseCasePresenter() = default;
+UIGameplayUseCasePresenter::UIGameplayUseCasePresenter()
+{
+    TakePartInAnimationPhase();
+}
 
 const std::vector<Model::Type>& UIGameplayUseCasePresenter::TypeIndexes()
 {
@@ -89,10 +92,7 @@ void UIGameplayUseCasePresenter::Draw(const Model::Arrangement& a, int w, int h,
     currentTheme = theme;
     // Each board is centred on its own pictures, not on the union with the boards drawn on
     // this presenter before it.
-    MIN_X = std::numeric_limits<float>::max();
-    MAX_X = -std::numeric_limits<float>::max();
-    MIN_Y = std::numeric_limits<float>::max();
-    MAX_Y = -std::numeric_limits<float>::max();
+    ResetBounds();
     currentTileSet = Engine::Resources::Current().LoadAllPictures(theme.TileSetFilePath);
     // A short set still gives a board that can be played, with plain tiles for the faces
     // it lacks.
@@ -102,6 +102,10 @@ void UIGameplayUseCasePresenter::Draw(const Model::Arrangement& a, int w, int h,
     Background->SetPicture(Engine::Resources::Current().LoadPicture(theme.BackgroundFilePath));
     Offset = theme.TileOffsetInPercentage;
     bp = MakeBoardProperties(a, w, h, zoomed);
+    drawnWidth = w;
+    drawnHeight = h;
+    drawnZoomed = zoomed;
+    drawn = true;
     DrawTiles(theme);
     CenterBoard();
     UpdateTiles();
@@ -127,7 +131,43 @@ BoardGeometry::Surface UIGameplayUseCasePresenter::MeasureSurface()
 UIGameplayUseCasePresenter::BoardProperties UIGameplayUseCasePresenter::MakeBoardProperties(
     const Model::Arrangement& a, int w, int h, bool zoomed)
 {
-    return BoardGeometry::MakeProperties(a, w, h, zoomed, Offset, MeasureSurface());
+    drawnSurface = MeasureSurface();
+    return BoardGeometry::MakeProperties(a, w, h, zoomed, Offset, drawnSurface);
+}
+
+void UIGameplayUseCasePresenter::Animate(float)
+{
+    if (drawn && RootSurface() != nullptr && RootSurface()->Size() != drawnSurface.size)
+        Refit();
+}
+
+void UIGameplayUseCasePresenter::Refit()
+{
+    const Vector2 size = RootSurface()->Size();
+    drawnSurface.size = size;
+    // A surface with no room (a window on its way to being minimised) keeps the last fit.
+    if (size.x <= 0.0F || size.y <= 0.0F || !currentTheme)
+        return;
+    const Model::Arrangement* arrangement = bp.ARRANGEMENT;
+    bp = BoardGeometry::MakeProperties(bp.CONF_DATA, drawnWidth, drawnHeight, drawnZoomed, Offset, drawnSurface);
+    bp.ARRANGEMENT = arrangement;
+    ResetBounds();
+    for (const auto& [p, tile] : uiTiles)
+        PlaceUITile(tile->Object().Transform(), p);
+    // A pair still leaving goes on from where its pictures are now.
+    for (const Leaving& l : leaving) {
+        if (l.object->ActiveSelf())
+            PlaceUITile(l.object->Transform(), l.position);
+    }
+    CenterBoard();
+}
+
+void UIGameplayUseCasePresenter::ResetBounds()
+{
+    MIN_X = std::numeric_limits<float>::max();
+    MAX_X = -std::numeric_limits<float>::max();
+    MIN_Y = std::numeric_limits<float>::max();
+    MAX_Y = -std::numeric_limits<float>::max();
 }
 
 void UIGameplayUseCasePresenter::DrawTiles(const Theme& theme)
@@ -146,8 +186,6 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     GameObject& picture = Engine::Scene::Instantiate(TileTemplate, *Board);
     picture.SetName("Tile" + p.ToString());
     Engine::RectTransform& transform = picture.Transform();
-    transform.SetSizeDelta(bp.TILE_SIZE);
-    const Vector2 size = bp.TILE_SIZE;
 
     if (siblingIndexes.contains(p))
         picture.SetAsLastSibling();
@@ -157,8 +195,7 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     const std::int32_t range = theme.RotationRange;
     transform.SetRotation(range == 0 ? 0.0F : static_cast<float>(ProcessRandom().Next(-range, range)));
 
-    const Vector2 at = BoardGeometry::TilePosition(p, bp, theme.TilePerspectiveInPercentage, Offset);
-    transform.SetLocalPosition(at);
+    const Engine::Rect placed = PlaceUITile(transform, p);
 
     auto* tile = picture.GetComponent<UITile>();
     tile->SetTile(t);
@@ -174,7 +211,15 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
 
     tile->ButtonClicked() += Bind<&UIGameplayUseCasePresenter::HandleTileClicked>(this);
     uiTiles.set(p, tile);
+    return placed;
+}
 
+Engine::Rect UIGameplayUseCasePresenter::PlaceUITile(Engine::RectTransform& transform, const Position& p)
+{
+    const Vector2 size = bp.TILE_SIZE;
+    transform.SetSizeDelta(size);
+    const Vector2 at = BoardGeometry::TilePosition(p, bp, currentTheme->TilePerspectiveInPercentage, Offset);
+    transform.SetLocalPosition(at);
     const Vector2 half = size * 0.5F;
     MIN_X = std::min(MIN_X, at.x - half.x);
     MAX_X = std::max(MAX_X, at.x + half.x);
@@ -185,6 +230,13 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
 
 void UIGameplayUseCasePresenter::CenterBoard()
 {
+    // An empty board has no pictures to centre on: it stays where the layout put it.
+    if (MIN_X > MAX_X || MIN_Y > MAX_Y) {
+        Board->Transform().SetAnchoredPosition(boardHome);
+        if (MatchEffects != nullptr)
+            MatchEffects->Transform().SetAnchoredPosition(boardHome);
+        return;
+    }
     // Set from where the layout put the board rather than moved from where the last board
     // left it, so that a later board on this presenter is centred too.
     const Vector2 shift { -(MAX_X - std::fabs(MIN_X)) * 0.5F, -(MAX_Y - std::fabs(MIN_Y)) * 0.5F };

@@ -46,6 +46,11 @@ class UITile;
 // A matched pair leaves through a quick lift-and-fade played by stand-ins on a layer above
 // the board (`MatchEffects`), so the board's children, their order and the clicks they take
 // are already those of the board without the pair while it plays.
+//
+// When the root UI surface changes shape (a resized window, full screen), the board drawn
+// is fitted to it again in the same frame: the same pictures, in the same order, with their
+// tilt, tint, selection and hint, only sized and placed anew for the board's configuration
+// as it was drawn. Other frames cost one comparison.
 class UIGameplayUseCasePresenter : public UseCases::API::UIUseCaseBase, public API::IGameplayUseCaseOutputPort {
 public:
     using BoardProperties = BoardGeometry::Properties;
@@ -112,6 +117,7 @@ public:
 
 protected:
     void Awake() override;
+    void Animate(float deltaTime) override;
 
 private:
     // A stand-in playing a matched picture's exit.
@@ -134,6 +140,12 @@ private:
     [[nodiscard]] BoardGeometry::Surface MeasureSurface();
     void DrawTiles(const Theme& theme);
     Engine::Rect MakeUITile(const Model::Position& p, const Model::TilePtr& t, const Theme& theme);
+    // Sizes and places a picture of the tile at `p` (or its stand-in); the board's bounds
+    // take it in.
+    Engine::Rect PlaceUITile(Engine::RectTransform& transform, const Model::Position& p);
+    // The drawn board, fitted to the surface's current size.
+    void Refit();
+    void ResetBounds();
     void CenterBoard();
     void UpdateTiles();
     void UpdateHintedTiles();
@@ -170,6 +182,14 @@ private:
     float MAX_Y = -std::numeric_limits<float>::max();
     // Where the layout put Board; each board is centred from here.
     Engine::Vector2 boardHome;
+    // What the board was drawn with, for fitting it to another surface: the level's limits,
+    // whether it was zoomed, and the surface and tile template as measured then (the size
+    // being the surface it fits now).
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    bool drawnZoomed = false;
+    bool drawn = false;
+    BoardGeometry::Surface drawnSurface;
 
     Model::TilePtr currentSelection;
     Model::MatchPtr currentHint;

@@ -151,7 +151,10 @@ void UIGameplayUseCasePresenter::Refit()
     const Model::Arrangement* arrangement = bp.ARRANGEMENT;
     bp = BoardGeometry::MakeProperties(bp.CONF_DATA, drawnWidth, drawnHeight, drawnZoomed, Offset, drawnSurface);
     bp.ARRANGEMENT = arrangement;
+    // Centred as drawn: on every picture the board was drawn with, taken since or not.
     ResetBounds();
+    for (const Position& p : drawnPositions)
+        TakeInBounds(TileRect(TileCentre(p)));
     for (const auto& [p, tile] : uiTiles)
         PlaceUITile(tile->Object().Transform(), p);
     // A pair still leaving goes on from where its pictures are now.
@@ -176,8 +179,11 @@ void UIGameplayUseCasePresenter::DrawTiles(const Theme& theme)
     BoardGeometry::CreationOrder(bp.ARRANGEMENT->Mapping(), bp.CONF_DATA, theme.TilePerspectiveInPercentage,
         theme.TileOffsetInPercentage, { static_cast<float>(screen.Width()), static_cast<float>(screen.Height()) },
         creationOrder);
-    for (const auto& [p, t] : creationOrder)
+    drawnPositions.clear();
+    for (const auto& [p, t] : creationOrder) {
         MakeUITile(p, t, theme);
+        drawnPositions.push_back(p);
+    }
     creationOrder.clear();
 }
 
@@ -196,6 +202,7 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     transform.SetRotation(range == 0 ? 0.0F : static_cast<float>(ProcessRandom().Next(-range, range)));
 
     const Engine::Rect placed = PlaceUITile(transform, p);
+    TakeInBounds(placed);
 
     auto* tile = picture.GetComponent<UITile>();
     tile->SetTile(t);
@@ -214,18 +221,31 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     return placed;
 }
 
+Vector2 UIGameplayUseCasePresenter::TileCentre(const Position& p) const
+{
+    return BoardGeometry::TilePosition(p, bp, currentTheme->TilePerspectiveInPercentage, Offset);
+}
+
+Engine::Rect UIGameplayUseCasePresenter::TileRect(Vector2 centre) const
+{
+    const Vector2 half = bp.TILE_SIZE * 0.5F;
+    return { centre.x - half.x, centre.y - half.y, bp.TILE_SIZE.x, bp.TILE_SIZE.y };
+}
+
 Engine::Rect UIGameplayUseCasePresenter::PlaceUITile(Engine::RectTransform& transform, const Position& p)
 {
-    const Vector2 size = bp.TILE_SIZE;
-    transform.SetSizeDelta(size);
-    const Vector2 at = BoardGeometry::TilePosition(p, bp, currentTheme->TilePerspectiveInPercentage, Offset);
+    const Vector2 at = TileCentre(p);
+    transform.SetSizeDelta(bp.TILE_SIZE);
     transform.SetLocalPosition(at);
-    const Vector2 half = size * 0.5F;
-    MIN_X = std::min(MIN_X, at.x - half.x);
-    MAX_X = std::max(MAX_X, at.x + half.x);
-    MIN_Y = std::min(MIN_Y, at.y - half.y);
-    MAX_Y = std::max(MAX_Y, at.y + half.y);
-    return { at.x - half.x, at.y - half.y, size.x, size.y };
+    return TileRect(at);
+}
+
+void UIGameplayUseCasePresenter::TakeInBounds(const Engine::Rect& r)
+{
+    MIN_X = std::min(MIN_X, r.x);
+    MAX_X = std::max(MAX_X, r.x + r.width);
+    MIN_Y = std::min(MIN_Y, r.y);
+    MAX_Y = std::max(MAX_Y, r.y + r.height);
 }
 
 void UIGameplayUseCasePresenter::CenterBoard()

@@ -140,9 +140,13 @@ private:
     [[nodiscard]] BoardGeometry::Surface MeasureSurface();
     void DrawTiles(const Theme& theme);
     Engine::Rect MakeUITile(const Model::Position& p, const Model::TilePtr& t, const Theme& theme);
-    // Sizes and places a picture of the tile at `p` (or its stand-in); the board's bounds
-    // take it in.
+    // Where the picture of the tile at `p` goes, relative to the board's centre, and the
+    // rectangle it covers there.
+    [[nodiscard]] Engine::Vector2 TileCentre(const Model::Position& p) const;
+    [[nodiscard]] Engine::Rect TileRect(Engine::Vector2 centre) const;
+    // Sizes and places a picture of the tile at `p` (or its stand-in) there.
     Engine::Rect PlaceUITile(Engine::RectTransform& transform, const Model::Position& p);
+    void TakeInBounds(const Engine::Rect& r);
     // The drawn board, fitted to the surface's current size.
     void Refit();
     void ResetBounds();
@@ -185,6 +189,7 @@ private:
     // What the board was drawn with, for fitting it to another surface: the level's limits,
     // whether it was zoomed, and the surface and tile template as measured then (the size
     // being the surface it fits now).
+    std::vector<Model::Position> drawnPositions;
     int drawnWidth = 0;
     int drawnHeight = 0;
     bool drawnZoomed = false;

@@ -27,6 +27,7 @@
 #include "scenes/gameplay/GameplayScene.h"
 #include "scenes/mainmenu/MainMenuScene.h"
 #include "scenes/tutorial/TutorialUseCase.h"
+#include "support/ManualClock.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
 #include "support/TileTaps.h"
@@ -215,6 +216,7 @@ protected:
     }
 
     Engine::Testing::ScopedPlatform platform;
+    Engine::ManualClock clock { Base::DateTime(2026, 4, 9, 19, 0, 0, Base::DateTime::Kind::Utc), "America/New_York" };
     Engine::Resources resources { QUILLORY_ASSETS_DIR };
     Engine::Resources* previousResources = Engine::Resources::SetCurrent(&resources);
     Engine::HeadlessRunner runner;
@@ -232,7 +234,6 @@ TEST_F(ResizeTest, TheBoardIsRefittedMidGameWithNothingLostOrDealtAgain)
     const GameplayScene* screen = &Screen();
     const UseCases::Gameplay::API::Data level = *Screen().LevelData();
     const std::string board = std::string(Board).substr(0, std::string(Board).size() - 1);
-    const Rect drawn = ExpectBoardInside(board);
 
     // Two matches by taps, the second still leaving when the window turns upright.
     std::vector<Position> removed;
@@ -254,6 +255,7 @@ TEST_F(ResizeTest, TheBoardIsRefittedMidGameWithNothingLostOrDealtAgain)
     ASSERT_NE(selected, nullptr);
     const auto faces = Faces(Dealt());
     const std::size_t count = Presenter().TileCount();
+    const Rect drawn = ExpectBoardInside(board);
 
     for (const Vector2 size : Sizes) {
         SCOPED_TRACE(Name(size));
@@ -320,4 +322,27 @@ TEST_F(ResizeTest, TheMainMenuAndTheInGameMenuKeepEveryControlInsideTheWindow)
     ASSERT_TRUE(driver.Get("Canvas/Gameplay/GameplayMenu/Panel").ActiveSelf());
     // The board's two controls, the menu's button and its rows.
     ExpectControlsInsideAtEverySize("Canvas/Gameplay", 10);
+}
+
+TEST_F(ResizeTest, APhoneShapedWindowLaysThePhonesBoard)
+{
+    // A phone held upright, and the window a simulated phone gets on a desktop (its shape at
+    // 720 points high): the same board, narrow as a phone's. On this day level One's is 2 by
+    // 4 with four tiles.
+    runner.Backend().SetScreenSize({ 1080.0F, 1920.0F });
+    Start(true);
+    ASSERT_TRUE(driver.Click("Canvas/MainMenu/SafeArea/Levels/Button1"));
+    runner.RunFrames(2);
+    const UseCases::Gameplay::API::Data phone = *Screen().LevelData();
+    EXPECT_EQ(phone, UseCases::Gameplay::API::Data(91158, 64, 2, 4));
+    const std::size_t tiles = Presenter().TileCount();
+    EXPECT_EQ(tiles, 4U);
+    ASSERT_TRUE(driver.Click(std::string(Board) + "Menu"));
+
+    Resize({ 405.0F, 720.0F });
+    ASSERT_TRUE(driver.Click("Canvas/MainMenu/SafeArea/Levels/Button1"));
+    runner.RunFrames(2);
+    EXPECT_EQ(*Screen().LevelData(), phone);
+    EXPECT_EQ(Presenter().TileCount(), tiles);
+    ExpectBoardInside("Canvas/Gameplay/GameplayBoard");
 }

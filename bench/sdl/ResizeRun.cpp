@@ -6,11 +6,11 @@
 // per size and over all of them.
 //
 //     resize_run [--renderer software|opengl] [--assets DIR] [--rounds N] [--theme NAME]
-//                [--sizes WxH,WxH,...] [--screenshots DIR] [--trace]
+//                [--sizes WxH,WxH,...] [--screenshots DIR] [--open-menu] [--trace]
 //
 // Under Xvfb (DISPLAY set) the window is a real X11 window; with SDL_VIDEODRIVER=offscreen
 // the same path runs without a display. --screenshots writes the window after each size of
-// the first round.
+// the first round; --open-menu opens the in-game menu first.
 
 #include "common/device/DeviceHelper.h"
 #include "common/utils/PreferencesHelper.h"
@@ -147,6 +147,7 @@ int main(int argc, char** argv)
     std::vector<Size> sizes = DefaultSizes;
     int rounds = 5;
     bool trace = false;
+    bool openMenu = false;
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
         const bool more = n + 1 < argc;
@@ -165,11 +166,13 @@ int main(int argc, char** argv)
             sizes = *parsed;
         } else if (arg == "--screenshots" && more) {
             screenshots = argv[++n];
+        } else if (arg == "--open-menu") {
+            openMenu = true;
         } else if (arg == "--trace") {
             trace = true;
         } else {
             std::fprintf(stderr, "usage: resize_run [--renderer software|opengl] [--assets DIR] [--rounds N] "
-                                 "[--theme NAME] [--sizes WxH,...] [--screenshots DIR] [--trace]\n");
+                                 "[--theme NAME] [--sizes WxH,...] [--screenshots DIR] [--open-menu] [--trace]\n");
             return 2;
         }
     }
@@ -238,6 +241,10 @@ int main(int argc, char** argv)
         }
         if (!ThemePictures::IsLoaded())
             Fail("the theme's pictures did not load");
+        if (openMenu) {
+            ClickCentre(world, backend, "Canvas/Gameplay/GameplayMenu/BtMenu");
+            settle(600);
+        }
         std::printf("gameplay screen: %zu tiles, %s theme, %s renderer, %s\n", board->TileCount(), themeName.c_str(),
             renderer == RendererKind::Software ? "software" : "OpenGL", SDL_GetCurrentVideoDriver());
 

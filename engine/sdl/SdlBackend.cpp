@@ -111,6 +111,9 @@ void SdlBackend::CreateTarget()
 void SdlBackend::MeasureWindow()
 {
     SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+    // With the lasting picture as its target the renderer would give that picture's size.
+    if (SDL_GetRenderTarget(renderer) != nullptr)
+        SDL_SetRenderTarget(renderer, nullptr);
     SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
 }
 

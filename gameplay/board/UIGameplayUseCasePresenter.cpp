@@ -54,10 +54,7 @@ void SetInteractable(Engine::Button* control, bool value)
 
 } // namespace
 
-UIGameplayUseCasePresenter::UIGameplayUseCasePresenter()
-{
-    TakePartInAnimationPhase();
-}
+UIGameplayUseCasePresenter::UIGameplayUseCasePresenter() = default;
 
 const std::vector<Model::Type>& UIGameplayUseCasePresenter::TypeIndexes()
 {
@@ -135,15 +132,31 @@ UIGameplayUseCasePresenter::BoardProperties UIGameplayUseCasePresenter::MakeBoar
     return BoardGeometry::MakeProperties(a, w, h, zoomed, Offset, drawnSurface);
 }
 
-void UIGameplayUseCasePresenter::Animate(float)
+void UIGameplayUseCasePresenter::OnEnable()
 {
-    if (drawn && RootSurface() != nullptr && RootSurface()->Size() != drawnSurface.size)
-        Refit();
+    if (RootSurface() == nullptr)
+        return;
+    RootSurface()->SizeChanged() += Bind<&UIGameplayUseCasePresenter::HandleSurfaceSizeChanged>(this);
+    // The surface may have changed while the screen was hidden.
+    Refit();
+}
+
+void UIGameplayUseCasePresenter::OnDisable()
+{
+    if (RootSurface() != nullptr)
+        RootSurface()->SizeChanged() -= Bind<&UIGameplayUseCasePresenter::HandleSurfaceSizeChanged>(this);
+}
+
+void UIGameplayUseCasePresenter::HandleSurfaceSizeChanged(const void*, const EventArgs&)
+{
+    Refit();
 }
 
 void UIGameplayUseCasePresenter::Refit()
 {
     const Vector2 size = RootSurface()->Size();
+    if (!drawn || size == drawnSurface.size)
+        return;
     drawnSurface.size = size;
     // A surface with no room (a window on its way to being minimised) keeps the last fit.
     if (size.x <= 0.0F || size.y <= 0.0F || !currentTheme)

@@ -48,9 +48,9 @@ class UITile;
 // are already those of the board without the pair while it plays.
 //
 // When the root UI surface changes shape (a resized window, full screen), the board drawn
-// is fitted to it again in the same frame: the same pictures, in the same order, with their
-// tilt, tint, selection and hint, only sized and placed anew for the board's configuration
-// as it was drawn. Other frames cost one comparison.
+// is fitted to it again at once, before the frame's every-frame hooks: the same pictures, in
+// the same order, with their tilt, tint, selection and hint, only sized and placed anew for
+// the board's configuration as it was drawn.
 class UIGameplayUseCasePresenter : public UseCases::API::UIUseCaseBase, public API::IGameplayUseCaseOutputPort {
 public:
     using BoardProperties = BoardGeometry::Properties;
@@ -117,7 +117,8 @@ public:
 
 protected:
     void Awake() override;
-    void Animate(float deltaTime) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // A stand-in playing a matched picture's exit.
@@ -149,6 +150,7 @@ private:
     void TakeInBounds(const Engine::Rect& r);
     // The drawn board, fitted to the surface's current size.
     void Refit();
+    void HandleSurfaceSizeChanged(const void* sender, const ::Base::EventArgs& e);
     void ResetBounds();
     void CenterBoard();
     void UpdateTiles();

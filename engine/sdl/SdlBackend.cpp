@@ -83,24 +83,38 @@ SdlBackend::~SdlBackend()
 void SdlBackend::CreateRenderer()
 {
     if (kind == RendererKind::Software) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (surface == nullptr)
-            Fail("Cannot draw into the window");
-        renderer = SDL_CreateSoftwareRenderer(surface);
+        // Bound to the window, the software renderer takes the window's new pixels after a
+        // resize by itself and keeps its textures, so a resize uploads nothing again.
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (renderer == nullptr)
             Fail("Cannot start the software renderer");
-        pixelWidth = surface->w;
-        pixelHeight = surface->h;
     } else {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (renderer == nullptr)
             Fail("Cannot start the OpenGL renderer");
-        SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(pixelWidth, 1), std::max(pixelHeight, 1));
-        if (target == nullptr)
-            Fail("Cannot make the OpenGL renderer's picture");
     }
+    MeasureWindow();
+    if (kind == RendererKind::OpenGL)
+        CreateTarget();
     painter.SetRenderer(renderer);
+}
+
+void SdlBackend::CreateTarget()
+{
+    if (target != nullptr)
+        SDL_DestroyTexture(target);
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(pixelWidth, 1), std::max(pixelHeight, 1));
+    if (target == nullptr)
+        Fail("Cannot make the OpenGL renderer's picture");
+}
+
+void SdlBackend::MeasureWindow()
+{
+    SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+    // With the lasting picture as its target the renderer would give that picture's size.
+    if (SDL_GetRenderTarget(renderer) != nullptr)
+        SDL_SetRenderTarget(renderer, nullptr);
+    SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
 }
 
 void SdlBackend::DestroyRenderer()
@@ -128,10 +142,8 @@ void SdlBackend::FollowSize(World& world)
 
 void SdlBackend::PollInput(World& world)
 {
-    int pointWidth = 0;
-    int pointHeight = 0;
-    SDL_GetWindowSize(window, &pointWidth, &pointHeight);
     FollowSize(world);
+    bool resized = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         const Vector2 scale { pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1.0F,
@@ -155,16 +167,24 @@ void SdlBackend::PollInput(World& world)
             ToggleFullscreen();
             break;
         case SdlInput::Signal::Resized:
-            // The window's pixels (and with them the software renderer) are new.
-            DestroyRenderer();
-            CreateRenderer();
-            SDL_GetWindowSize(window, &pointWidth, &pointHeight);
-            FollowSize(world);
+            // Measured at once, so that the pointer events after it are read at the new size;
+            // the rest waits until every event of the frame is in, so that a drag's many
+            // sizes cost one change.
+            MeasureWindow();
+            resized = true;
             break;
         case SdlInput::Signal::Exposed:
             painter.Invalidate();
             break;
         }
+    }
+    if (resized) {
+        // The window's pixels are new: the OpenGL renderer's lasting picture is remade at
+        // their size (its textures stay), and either way the next frame is drawn whole.
+        if (kind == RendererKind::OpenGL)
+            CreateTarget();
+        painter.Invalidate();
+        FollowSize(world);
     }
 }
 
@@ -179,7 +199,9 @@ void SdlBackend::Render(World& world)
     if (!changed)
         return;
     if (kind == RendererKind::Software) {
-        // Only the changed rectangles travel to the display.
+        // Only the changed rectangles travel to the display: the renderer's own present
+        // would send the whole window.
+        SDL_RenderFlush(renderer);
         std::array<SDL_Rect, DirtyRegion::MaxBoxes> rects {};
         for (std::size_t i = 0; i < dirty.Count(); ++i)
             rects[i] = { dirty.At(i).x, dirty.At(i).y, dirty.At(i).w, dirty.At(i).h };
@@ -231,6 +253,11 @@ void SdlBackend::ToggleFullscreen()
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("Cannot change to or from full screen: ") + SDL_GetError());
+}
+
+void SdlBackend::SetWindowSize(int width, int height)
+{
+    SDL_SetWindowSize(window, width, height);
 }
 
 void SdlBackend::SetIcon()

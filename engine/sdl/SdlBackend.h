@@ -27,7 +27,8 @@ enum class RendererKind { Software, OpenGL };
 //
 // The software renderer draws straight into the window's own surface, which keeps its
 // pixels between frames, and only the rectangles that changed are drawn and sent to the
-// display. The OpenGL renderer draws into a target texture that plays the same part and
+// display. A resize (or full screen) keeps the renderer and its textures: the events of a
+// frame are read first, and the new size is taken once, drawn whole on the next frame. The OpenGL renderer draws into a target texture that plays the same part and
 // copies it to the window. With no display (SDL_VIDEODRIVER=offscreen or dummy) the
 // software path runs unchanged, so screenshots need no screen.
 class SdlBackend final : public IBackend {
@@ -66,10 +67,16 @@ public:
     // Writes what the window shows as a PNG; logs and returns false on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
     void ToggleFullscreen();
+    // Asks for a window of this size in points; the frames follow once the window has it.
+    void SetWindowSize(int width, int height);
 
 private:
     void CreateRenderer();
+    // The OpenGL renderer's lasting picture, at the window's size.
+    void CreateTarget();
     void DestroyRenderer();
+    // Reads the window's size in points and in pixels.
+    void MeasureWindow();
     void FollowSize(World& world);
     void SetIcon();
 
@@ -80,6 +87,8 @@ private:
     SDL_Texture* target = nullptr;
     UiRenderer painter;
     Screen* screen;
+    int pointWidth = 0;
+    int pointHeight = 0;
     int pixelWidth = 0;
     int pixelHeight = 0;
     bool paused = false;

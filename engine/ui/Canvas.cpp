@@ -46,12 +46,15 @@ void Canvas::Refresh()
     }
     const Vector2 size = screen / scaleFactor;
     RectTransform& t = Transform();
+    const bool changed = t.SizeDelta() != size;
     t.SetAnchors(Vector2::Zero(), Vector2::Zero());
     t.SetPivot(Vector2::Half());
     t.SetSizeDelta(size);
     t.SetAnchoredPosition(size * 0.5F);
     t.SetLocalScale(Vector2::One());
     t.SetRotation(0.0F);
+    if (changed)
+        sizeChanged.Raise(this, ::Base::EventArgs::Empty);
 }
 
 Button* Canvas::ButtonAt(Vector2 pixels)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/EventArgs.h"
 #include "engine/core/Component.h"
 #include "engine/core/IInputHandler.h"
 #include "engine/math/Vector2.h"
@@ -15,6 +17,10 @@ class Button;
 // (pixels / reference) on the width, the height, or a geometric blend of both
 // (MatchWidthOrHeight 0 = width, 1 = height). It also turns presses into clicks: a press
 // and a release (mouse button 0 or the first touch) that hit the same button click it.
+//
+// A new screen size is taken in the input phase of the next frame, once, and SizeChanged is
+// raised then, before any every-frame hook: what lays itself out by hand for the surface
+// lays out again there, so the whole frame sees the new layout.
 class Canvas : public Component, public IInputHandler {
 public:
     [[nodiscard]] Vector2 ReferenceResolution() const { return referenceResolution; }
@@ -37,6 +43,8 @@ public:
 
     // Follows the screen size; called in the input phase, and by anyone who needs it now.
     void Refresh();
+    // Raised when Size() changed, with this surface as the sender.
+    ::Base::Event<::Base::EventArgs>& SizeChanged() { return sizeChanged; }
 
     void HandleInput(const InputState& input) override;
 
@@ -56,6 +64,7 @@ private:
     std::uint64_t pressedId = 0;
     std::uint64_t lastClickedId = 0;
     std::int64_t lastClickFrame = 0;
+    ::Base::Event<::Base::EventArgs> sizeChanged;
 };
 
 } // namespace Engine

@@ -49,8 +49,15 @@ Vector2 BoardGeometry::ViewCenter(Vector2 maxTileSize, Vector2 offset, std::int3
 BoardGeometry::Properties BoardGeometry::MakeProperties(const Model::Arrangement& a, int w, int h, bool zoomed,
     Vector2 offset, const Surface& surface)
 {
+    Properties bp = MakeProperties(a.CurrentConfiguration().MakeData(), w, h, zoomed, offset, surface);
+    bp.ARRANGEMENT = &a;
+    return bp;
+}
+
+BoardGeometry::Properties BoardGeometry::MakeProperties(const Model::Configuration::Data& d, int w, int h, bool zoomed,
+    Vector2 offset, const Surface& surface)
+{
     Properties bp;
-    const Model::Configuration::Data d = a.CurrentConfiguration().MakeData();
     const Vector2 extent = Extent(d);
     bp.MAX_WIDTH = extent.x;
     bp.MAX_HEIGHT = extent.y;
@@ -61,7 +68,6 @@ BoardGeometry::Properties BoardGeometry::MakeProperties(const Model::Arrangement
     // The tile shrinks by half the total layer offset spread over the board.
     bp.TILE_SIZE = { t.x + bp.CENTER.x / bw, t.y + bp.CENTER.y / bh };
     bp.CONF_DATA = d;
-    bp.ARRANGEMENT = &a;
     return bp;
 }
 

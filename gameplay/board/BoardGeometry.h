@@ -51,6 +51,10 @@ struct BoardGeometry {
     // Everything of one board; `w` and `h` are the level's limits, used unless `zoomed`.
     [[nodiscard]] static Properties MakeProperties(const Model::Arrangement& a, int w, int h, bool zoomed,
         Engine::Vector2 offset, const Surface& surface);
+    // The same for a board of the configuration `d` (no arrangement): a drawn board fitted to
+    // another surface keeps the configuration it was drawn with.
+    [[nodiscard]] static Properties MakeProperties(const Model::Configuration::Data& d, int w, int h, bool zoomed,
+        Engine::Vector2 offset, const Surface& surface);
 
     // The picture's position relative to the board container (its centre).
     [[nodiscard]] static Engine::Vector2 TilePosition(const Model::Position& p, const Properties& bp,

@@ -89,10 +89,7 @@ void UIGameplayUseCasePresenter::Draw(const Model::Arrangement& a, int w, int h,
     currentTheme = theme;
     // Each board is centred on its own pictures, not on the union with the boards drawn on
     // this presenter before it.
-    MIN_X = std::numeric_limits<float>::max();
-    MAX_X = -std::numeric_limits<float>::max();
-    MIN_Y = std::numeric_limits<float>::max();
-    MAX_Y = -std::numeric_limits<float>::max();
+    ResetBounds();
     currentTileSet = Engine::Resources::Current().LoadAllPictures(theme.TileSetFilePath);
     // A short set still gives a board that can be played, with plain tiles for the faces
     // it lacks.
@@ -102,6 +99,10 @@ void UIGameplayUseCasePresenter::Draw(const Model::Arrangement& a, int w, int h,
     Background->SetPicture(Engine::Resources::Current().LoadPicture(theme.BackgroundFilePath));
     Offset = theme.TileOffsetInPercentage;
     bp = MakeBoardProperties(a, w, h, zoomed);
+    drawnWidth = w;
+    drawnHeight = h;
+    drawnZoomed = zoomed;
+    drawn = true;
     DrawTiles(theme);
     CenterBoard();
     UpdateTiles();
@@ -127,7 +128,62 @@ BoardGeometry::Surface UIGameplayUseCasePresenter::MeasureSurface()
 UIGameplayUseCasePresenter::BoardProperties UIGameplayUseCasePresenter::MakeBoardProperties(
     const Model::Arrangement& a, int w, int h, bool zoomed)
 {
-    return BoardGeometry::MakeProperties(a, w, h, zoomed, Offset, MeasureSurface());
+    drawnSurface = MeasureSurface();
+    return BoardGeometry::MakeProperties(a, w, h, zoomed, Offset, drawnSurface);
+}
+
+void UIGameplayUseCasePresenter::OnEnable()
+{
+    if (RootSurface() == nullptr)
+        return;
+    RootSurface()->SizeChanged() += Bind<&UIGameplayUseCasePresenter::HandleSurfaceSizeChanged>(this);
+    // The surface may have changed while the screen was hidden.
+    Refit();
+}
+
+void UIGameplayUseCasePresenter::OnDisable()
+{
+    if (RootSurface() != nullptr)
+        RootSurface()->SizeChanged() -= Bind<&UIGameplayUseCasePresenter::HandleSurfaceSizeChanged>(this);
+}
+
+void UIGameplayUseCasePresenter::HandleSurfaceSizeChanged(const void*, const EventArgs&)
+{
+    Refit();
+}
+
+void UIGameplayUseCasePresenter::Refit()
+{
+    const Vector2 size = RootSurface()->Size();
+    if (!drawn || size == drawnSurface.size)
+        return;
+    drawnSurface.size = size;
+    // A surface with no room (a window on its way to being minimised) keeps the last fit.
+    if (size.x <= 0.0F || size.y <= 0.0F || !currentTheme)
+        return;
+    const Model::Arrangement* arrangement = bp.ARRANGEMENT;
+    bp = BoardGeometry::MakeProperties(bp.CONF_DATA, drawnWidth, drawnHeight, drawnZoomed, Offset, drawnSurface);
+    bp.ARRANGEMENT = arrangement;
+    // Centred as drawn: on every picture the board was drawn with, taken since or not.
+    ResetBounds();
+    for (const Position& p : drawnPositions)
+        TakeInBounds(TileRect(TileCentre(p)));
+    for (const auto& [p, tile] : uiTiles)
+        PlaceUITile(tile->Object().Transform(), p);
+    // A pair still leaving goes on from where its pictures are now.
+    for (const Leaving& l : leaving) {
+        if (l.object->ActiveSelf())
+            PlaceUITile(l.object->Transform(), l.position);
+    }
+    CenterBoard();
+}
+
+void UIGameplayUseCasePresenter::ResetBounds()
+{
+    MIN_X = std::numeric_limits<float>::max();
+    MAX_X = -std::numeric_limits<float>::max();
+    MIN_Y = std::numeric_limits<float>::max();
+    MAX_Y = -std::numeric_limits<float>::max();
 }
 
 void UIGameplayUseCasePresenter::DrawTiles(const Theme& theme)
@@ -136,8 +192,11 @@ void UIGameplayUseCasePresenter::DrawTiles(const Theme& theme)
     BoardGeometry::CreationOrder(bp.ARRANGEMENT->Mapping(), bp.CONF_DATA, theme.TilePerspectiveInPercentage,
         theme.TileOffsetInPercentage, { static_cast<float>(screen.Width()), static_cast<float>(screen.Height()) },
         creationOrder);
-    for (const auto& [p, t] : creationOrder)
+    drawnPositions.clear();
+    for (const auto& [p, t] : creationOrder) {
         MakeUITile(p, t, theme);
+        drawnPositions.push_back(p);
+    }
     creationOrder.clear();
 }
 
@@ -146,8 +205,6 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     GameObject& picture = Engine::Scene::Instantiate(TileTemplate, *Board);
     picture.SetName("Tile" + p.ToString());
     Engine::RectTransform& transform = picture.Transform();
-    transform.SetSizeDelta(bp.TILE_SIZE);
-    const Vector2 size = bp.TILE_SIZE;
 
     if (siblingIndexes.contains(p))
         picture.SetAsLastSibling();
@@ -157,8 +214,8 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
     const std::int32_t range = theme.RotationRange;
     transform.SetRotation(range == 0 ? 0.0F : static_cast<float>(ProcessRandom().Next(-range, range)));
 
-    const Vector2 at = BoardGeometry::TilePosition(p, bp, theme.TilePerspectiveInPercentage, Offset);
-    transform.SetLocalPosition(at);
+    const Engine::Rect placed = PlaceUITile(transform, p);
+    TakeInBounds(placed);
 
     auto* tile = picture.GetComponent<UITile>();
     tile->SetTile(t);
@@ -174,17 +231,45 @@ Engine::Rect UIGameplayUseCasePresenter::MakeUITile(const Position& p, const Mod
 
     tile->ButtonClicked() += Bind<&UIGameplayUseCasePresenter::HandleTileClicked>(this);
     uiTiles.set(p, tile);
+    return placed;
+}
 
-    const Vector2 half = size * 0.5F;
-    MIN_X = std::min(MIN_X, at.x - half.x);
-    MAX_X = std::max(MAX_X, at.x + half.x);
-    MIN_Y = std::min(MIN_Y, at.y - half.y);
-    MAX_Y = std::max(MAX_Y, at.y + half.y);
-    return { at.x - half.x, at.y - half.y, size.x, size.y };
+Vector2 UIGameplayUseCasePresenter::TileCentre(const Position& p) const
+{
+    return BoardGeometry::TilePosition(p, bp, currentTheme->TilePerspectiveInPercentage, Offset);
+}
+
+Engine::Rect UIGameplayUseCasePresenter::TileRect(Vector2 centre) const
+{
+    const Vector2 half = bp.TILE_SIZE * 0.5F;
+    return { centre.x - half.x, centre.y - half.y, bp.TILE_SIZE.x, bp.TILE_SIZE.y };
+}
+
+Engine::Rect UIGameplayUseCasePresenter::PlaceUITile(Engine::RectTransform& transform, const Position& p)
+{
+    const Vector2 at = TileCentre(p);
+    transform.SetSizeDelta(bp.TILE_SIZE);
+    transform.SetLocalPosition(at);
+    return TileRect(at);
+}
+
+void UIGameplayUseCasePresenter::TakeInBounds(const Engine::Rect& r)
+{
+    MIN_X = std::min(MIN_X, r.x);
+    MAX_X = std::max(MAX_X, r.x + r.width);
+    MIN_Y = std::min(MIN_Y, r.y);
+    MAX_Y = std::max(MAX_Y, r.y + r.height);
 }
 
 void UIGameplayUseCasePresenter::CenterBoard()
 {
+    // An empty board has no pictures to centre on: it stays where the layout put it.
+    if (MIN_X > MAX_X || MIN_Y > MAX_Y) {
+        Board->Transform().SetAnchoredPosition(boardHome);
+        if (MatchEffects != nullptr)
+            MatchEffects->Transform().SetAnchoredPosition(boardHome);
+        return;
+    }
     // Set from where the layout put the board rather than moved from where the last board
     // left it, so that a later board on this presenter is centred too.
     const Vector2 shift { -(MAX_X - std::fabs(MIN_X)) * 0.5F, -(MAX_Y - std::fabs(MIN_Y)) * 0.5F };

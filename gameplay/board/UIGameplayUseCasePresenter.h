@@ -46,6 +46,11 @@ class UITile;
 // A matched pair leaves through a quick lift-and-fade played by stand-ins on a layer above
 // the board (`MatchEffects`), so the board's children, their order and the clicks they take
 // are already those of the board without the pair while it plays.
+//
+// When the root UI surface changes shape (a resized window, full screen), the board drawn
+// is fitted to it again at once, before the frame's every-frame hooks: the same pictures, in
+// the same order, with their tilt, tint, selection and hint, only sized and placed anew for
+// the board's configuration as it was drawn.
 class UIGameplayUseCasePresenter : public UseCases::API::UIUseCaseBase, public API::IGameplayUseCaseOutputPort {
 public:
     using BoardProperties = BoardGeometry::Properties;
@@ -115,6 +120,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // A stand-in playing a matched picture's exit.
@@ -137,6 +144,17 @@ private:
     [[nodiscard]] BoardGeometry::Surface MeasureSurface();
     void DrawTiles(const Theme& theme);
     Engine::Rect MakeUITile(const Model::Position& p, const Model::TilePtr& t, const Theme& theme);
+    // Where the picture of the tile at `p` goes, relative to the board's centre, and the
+    // rectangle it covers there.
+    [[nodiscard]] Engine::Vector2 TileCentre(const Model::Position& p) const;
+    [[nodiscard]] Engine::Rect TileRect(Engine::Vector2 centre) const;
+    // Sizes and places a picture of the tile at `p` (or its stand-in) there.
+    Engine::Rect PlaceUITile(Engine::RectTransform& transform, const Model::Position& p);
+    void TakeInBounds(const Engine::Rect& r);
+    // The drawn board, fitted to the surface's current size.
+    void Refit();
+    void HandleSurfaceSizeChanged(const void* sender, const ::Base::EventArgs& e);
+    void ResetBounds();
     void CenterBoard();
     void UpdateTiles();
     void UpdateHintedTiles();
@@ -173,6 +191,15 @@ private:
     float MAX_Y = -std::numeric_limits<float>::max();
     // Where the layout put Board; each board is centred from here.
     Engine::Vector2 boardHome;
+    // What the board was drawn with, for fitting it to another surface: the level's limits,
+    // whether it was zoomed, and the surface and tile template as measured then (the size
+    // being the surface it fits now).
+    std::vector<Model::Position> drawnPositions;
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    bool drawnZoomed = false;
+    bool drawn = false;
+    BoardGeometry::Surface drawnSurface;
 
     Model::TilePtr currentSelection;
     Model::MatchPtr currentHint;

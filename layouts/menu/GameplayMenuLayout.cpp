@@ -9,6 +9,7 @@
 #include "engine/ui/Tweener.h"
 #include "gameplay/menu/UIGameplayMenuPresenter.h"
 #include "layouts/kit/LayoutKit.h"
+#include "layouts/menu/MenuPanelPlacer.h"
 
 namespace Korvanel::Games::Quillory::Layouts {
 
@@ -131,6 +132,9 @@ Template GameplayMenuLayout::Template()
         maker.label.SetText("Korvanel Games");
         maker.button.OnClick().AddListener(::Base::Bind<&UIGameplayMenuPresenter::HandleBtKorvanelGamesClicked>(&presenter));
         panel.SetActive(false);
+        root.AddComponent<MenuPanelPlacer>(panel,
+            MenuPanelPlacer::Places { { Style::Margin, Style::Margin + ButtonSide + PanelLift },
+                { Style::Margin + ButtonSide + PanelLift, Style::Margin } });
 
         GameObject& menu = Place(root, "BtMenu", { 0.0F, 0.0F }, { Style::Margin, Style::Margin }, { ButtonSide, ButtonSide });
         menu.AddComponent<Image>().SetColor(Style::PanelColor);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -16,9 +17,23 @@ NoticePanelFitter::NoticePanelFitter(Engine::Text& messageLabel, Engine::GameObj
     TakePartInAnimationPhase();
 }
 
+void NoticePanelFitter::OnEnable()
+{
+    surface = nullptr;
+    for (Engine::GameObject* up = &Object(); up != nullptr && surface == nullptr; up = up->Parent())
+        surface = up->GetComponent<Engine::Canvas>();
+    Fit();
+}
+
+float NoticePanelFitter::SurfaceScale() const
+{
+    return surface == nullptr ? 1.0F : surface->ScaleFactor();
+}
+
 void NoticePanelFitter::Animate(float)
 {
-    if (message->Revision() != fittedRevision || dismissButton->ActiveSelf() != fittedButton)
+    if (message->Revision() != fittedRevision || dismissButton->ActiveSelf() != fittedButton
+        || message->Transform().LocalRect().width != fittedWidth || SurfaceScale() != fittedScale)
         Fit();
 }
 
@@ -26,6 +41,8 @@ void NoticePanelFitter::Fit()
 {
     fittedRevision = message->Revision();
     fittedButton = dismissButton->ActiveSelf();
+    fittedWidth = message->Transform().LocalRect().width;
+    fittedScale = SurfaceScale();
     const float textHeight = message->GetText().empty() ? 0.0F : Engine::TextLayout::Current().Measure(*message).height;
     const float buttonHeight = fittedButton ? dismissButton->Transform().SizeDelta().y + ButtonGap : 0.0F;
     Engine::RectTransform& label = message->Object().Transform();

@@ -276,8 +276,8 @@ TEST_F(UiRendererTest, ATextureIsThePicturesOneCopyAndGivesItBackWhenItGoes)
     EXPECT_FALSE(picture->HasPixels()) << "released once uploaded";
     EXPECT_EQ(Draw().Count(), 0U) << "drawn from the texture alone";
 
-    // A renderer that goes (a resize makes a new one) hands the pixels back exactly, clear
-    // ones included, and the next renderer uploads them again.
+    // A renderer that goes (the window closing) hands the pixels back exactly, clear ones
+    // included, and the next renderer uploads them again.
     painter.SetRenderer(nullptr);
     ASSERT_TRUE(picture->HasPixels());
     EXPECT_EQ(picture->Pixels(), pixels);

@@ -45,6 +45,18 @@ public:
     // Degrees, counter-clockwise, about the pivot.
     [[nodiscard]] float Rotation() const { return rotation; }
     void SetRotation(float degrees) { rotation = degrees; }
+    // Takes the other's place: anchors, pivot, size, position, rotation and scale, so that
+    // under a parent of the same rectangle it covers the same ground.
+    void CopyPlacement(const RectTransform& other)
+    {
+        anchorMin = other.anchorMin;
+        anchorMax = other.anchorMax;
+        pivot = other.pivot;
+        sizeDelta = other.sizeDelta;
+        anchoredPosition = other.anchoredPosition;
+        rotation = other.rotation;
+        localScale = other.localScale;
+    }
 
     // The lower-left and upper-right edges relative to their anchors.
     [[nodiscard]] Vector2 OffsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }

@@ -156,13 +156,7 @@ void UIBoardKeyboardFocus::PlaceRing(const UITile& tile)
     const Engine::RectTransform& from = tile.Object().Transform();
     if (const Engine::GameObject* board = tile.Object().Parent())
         focusLayer->Transform().SetAnchoredPosition(board->Transform().AnchoredPosition());
-    Engine::RectTransform& to = ringObject->Transform();
-    to.SetAnchors(from.AnchorMin(), from.AnchorMax());
-    to.SetPivot(from.Pivot());
-    to.SetSizeDelta(from.SizeDelta());
-    to.SetAnchoredPosition(from.AnchoredPosition());
-    to.SetRotation(from.Rotation());
-    to.SetLocalScale(from.LocalScale());
+    ringObject->Transform().CopyPlacement(from);
     const float scale = from.LocalScale().x > 0.0F ? from.LocalScale().x : 1.0F;
     ring->SetThickness(Engine::FocusRing::DefaultThickness / scale);
 }

@@ -408,13 +408,7 @@ void UIGameplayUseCasePresenter::PlayLeaving(const UITile& tile)
         idle = leaving.end() - 1;
     }
     const Engine::RectTransform& from = tile.Object().Transform();
-    Engine::RectTransform& to = idle->object->Transform();
-    to.SetAnchors(from.AnchorMin(), from.AnchorMax());
-    to.SetPivot(from.Pivot());
-    to.SetSizeDelta(from.SizeDelta());
-    to.SetAnchoredPosition(from.AnchoredPosition());
-    to.SetRotation(from.Rotation());
-    to.SetLocalScale(from.LocalScale());
+    idle->object->Transform().CopyPlacement(from);
     idle->image->SetPicture(tile.TileImage()->GetPicture());
     idle->image->SetColor(UITile::AvailableColor);
     idle->object->GetComponent<Engine::CanvasGroup>()->SetAlpha(1.0F);

@@ -46,7 +46,9 @@ Row AddRow(GameObject& panel, std::string name, std::string labelName, float top
     row.AddComponent<Image>().SetColor(fill);
     auto& button = row.AddComponent<Button>();
     GameObject& labelObject = Cover(row, std::move(labelName));
+    // Inset on both sides: a long label wraps short of the row's right edge.
     labelObject.Transform().SetOffsetMin({ 18.0F, 0.0F });
+    labelObject.Transform().SetOffsetMax({ -12.0F, 0.0F });
     Text& label = AddLabel(labelObject, "", Style::ButtonSize, TextAnchor::MiddleLeft, textColor);
     return { button, label };
 }

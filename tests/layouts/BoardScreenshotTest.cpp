@@ -14,6 +14,7 @@
 #include "engine/text/FontFiles.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Image.h"
 #include "gameplay/board/UIGameplayUseCasePresenter.h"
 #include "gameplay/board/UITile.h"
@@ -278,5 +279,48 @@ TEST_F(BoardScreenshotTest, TheSelectionTheHintAndTheDialogsReadOverTheBoard)
         }
         EXPECT_LT(darkest, 40) << size;
         EXPECT_GT(lightest, 180) << size;
+    }
+}
+
+namespace {
+
+// Pixels of the keyboard focus ring's colour.
+int RingPixels(const SDL_Surface& s)
+{
+    const Color ring = FocusRing::DefaultColor;
+    int count = 0;
+    for (int y = 0; y < s.h; ++y) {
+        for (int x = 0; x < s.w; ++x) {
+            const Rgb c = At(s, { static_cast<float>(x), static_cast<float>(y) });
+            if (std::abs(c.r - static_cast<int>(ring.r * 255.0F)) < 16 && std::abs(c.g - static_cast<int>(ring.g * 255.0F)) < 16
+                && std::abs(c.b - static_cast<int>(ring.b * 255.0F)) < 16)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// An arrow key pressed on the window (through SDL's own events) shows the ring around a
+// free tile, thick enough to see at both sizes.
+TEST_F(BoardScreenshotTest, AnArrowKeyShowsTheFocusRingAroundATile)
+{
+    for (const auto& [width, height] : { std::pair { 1280, 720 }, std::pair { 1080, 1920 } }) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const Shot plain = Draw(ThemeFactory::Themes::Classic, width, height, "board-plain-" + size + ".png");
+        const Shot focused = Draw(ThemeFactory::Themes::Classic, width, height, "board-focus-" + size + ".png",
+            [](GameplayUseCase&, UIGameplayUseCasePresenter&) {
+                SDL_Event key {};
+                key.type = SDL_KEYDOWN;
+                key.key.state = SDL_PRESSED;
+                key.key.keysym.sym = SDLK_RIGHT;
+                key.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+                SDL_PushEvent(&key);
+            });
+        ASSERT_TRUE(plain.pixels && focused.pixels) << IMG_GetError();
+        // Four bars of 4 units around a tile of some 60 units by 80 (the faces have a few
+        // pixels of the colour of their own).
+        EXPECT_GT(RingPixels(*focused.pixels) - RingPixels(*plain.pixels), 600) << size;
     }
 }

@@ -10,8 +10,9 @@ with 144 tinted textures drawn every frame). With the software renderer (and, gi
 - start-up: from fork to the first presented frame of the main menu (quillory --screen
   main-menu --frames 1 --report-first-frame; both programs print the steady clock then),
   beside the bare program's first frame. That frame is checked to be the whole main menu:
-  screenshots after 1 and after 90 frames must be the same, else the line says at which
-  frame the pictures arrive;
+  screenshots after 1 and after 90 frames must be the same (but for under 1 % of the
+  pixels: the countdown ticks between runs), else the line says from which frame on the
+  screen is whole;
 - peak memory on the gameplay screen with a 144-tile board (--mode Four), 1280 by 720,
   Classic, and Christmas with its music: the largest resident set of a run left for
   4 s and ended with SIGTERM;
@@ -21,7 +22,8 @@ with 144 tinted textures drawn every frame). With the software renderer (and, gi
   bare program's (which always draws everything). Per-frame CPU is (CPU of a 601-frame run
   - CPU of a 301-frame run) / 300, so start-up, loading and teardown cancel out.
 
-Every run uses a fresh scratch data folder.
+Every run uses a fresh scratch data folder of a returning player (the tutorial done, the
+main menu's introduction seen), so that no message covers the screens.
 """
 import os
 import shutil

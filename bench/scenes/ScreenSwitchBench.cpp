@@ -1,10 +1,11 @@
-// Switching from the main menu to the gameplay screen of a 144-tile level in the game's
+// Switching from the main menu to the gameplay screen of the random level in the game's
 // platform scene on the headless runner (1280 by 720, the Classic theme loaded): the Today
 // edge is followed as the level button's click follows it, then the rest of that frame
 // runs, then the next frame, in which the new screen starts and lays out its board. The
 // whole must fit one 16 ms frame. With the argument 0 each iteration goes back to the menu
 // untimed; with 1 each starts a fresh game at the menu (untimed), so that every switch is
-// the run's first.
+// the run's first. The random level draws one of 23 boards, 14 of them of 144 tiles (the
+// day's levels have fewer at this size); the frames' times are those of the 144-tile ones.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -90,7 +91,7 @@ void MainMenuToGameplay(benchmark::State& state)
     const bool fresh = state.range(0) != 0;
     double made = 0.0;
     double laidOut = 0.0;
-    std::size_t tiles = 0;
+    int full = 0;
     auto game = std::make_unique<Game>();
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,7 +100,7 @@ void MainMenuToGameplay(benchmark::State& state)
             game.reset();
             game = std::make_unique<Game>();
         }
-        QuilloryContext::SetCurrentGameMode(QuilloryContext::GameMode::Four);
+        QuilloryContext::SetCurrentGameMode(QuilloryContext::GameMode::Random);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         game->graph->HandleSceneCompleted(MainMenuScene::Today);
@@ -107,20 +108,21 @@ void MainMenuToGameplay(benchmark::State& state)
         const auto between = std::chrono::steady_clock::now();
         game->runner.RunFrames(1);
         const auto end = std::chrono::steady_clock::now();
-        made += Milliseconds(between - start);
-        laidOut += Milliseconds(end - between);
         state.PauseTiming();
-        tiles = Engine::Scene::FindObjectsOfType<UseCases::Gameplay::ScreenUI::Impl::UITile>().size();
+        if (Engine::Scene::FindObjectsOfType<UseCases::Gameplay::ScreenUI::Impl::UITile>().size() == 144) {
+            made += Milliseconds(between - start);
+            laidOut += Milliseconds(end - between);
+            ++full;
+        }
         game->graph->HandleSceneCompleted(GameplayScene::MainMenu);
         game->runner.RunFrames(2);
         state.ResumeTiming();
     }
     game.reset();
-    const auto n = static_cast<double>(state.iterations());
+    const double n = full > 0 ? full : 1.0;
     state.counters["made_frame_ms"] = made / n;
     state.counters["laid_out_frame_ms"] = laidOut / n;
-    // The tile objects on the new board, to see that the board was made.
-    state.counters["tiles"] = static_cast<double>(tiles);
+    state.counters["boards_of_144"] = full;
     Engine::Resources::SetCurrent(previousResources);
     ResetStatics();
 }
@@ -129,4 +131,4 @@ void MainMenuToGameplay(benchmark::State& state)
 
 BENCHMARK(MainMenuToGameplay)->Arg(0)->Unit(benchmark::kMillisecond);
 // A fresh game costs far more than the switch, so a fixed count of them.
-BENCHMARK(MainMenuToGameplay)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainMenuToGameplay)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ with 144 tinted textures drawn every frame). With the software renderer (and, gi
   screenshots after 1 and after 90 frames must be the same (but for under 1 % of the
   pixels: the countdown ticks between runs), else the line says from which frame on the
   screen is whole;
-- peak memory on the gameplay screen with a 144-tile board (--mode Four), 1280 by 720,
+- peak memory on the gameplay screen with a 144-tile board (--mode Random), 1280 by 720,
   Classic, and Christmas with its music: the largest resident set of a run left for
   4 s and ended with SIGTERM;
 - idle CPU on the main menu and on the gameplay screen: CPU milliseconds over 10 s once
@@ -44,7 +44,8 @@ SHORT, LONG = 301, 601
 SIZE = ["--size", "1280x720"]
 # Preferences set to 1 in every run's data folder.
 RETURNING_PLAYER = ["Quillory.MainMenuScene.IsIntroductionShowed", "Quillory.TutorialUseCase.IsCompleted"]
-BOARD = ["--screen", "gameplay", "--mode", "Four"] + SIZE
+# The random level: 14 of its 23 boards have 144 tiles at 1280 by 720 (the daily ones fewer).
+BOARD = ["--screen", "gameplay", "--mode", "Random"] + SIZE
 
 
 class Measure:

@@ -43,10 +43,11 @@ Engine::SdlBackend::Settings WindowSettings(const CommandLine& line, PlatformSer
     return settings;
 }
 
-// Starts decoding the first screen's pictures, so that they are ready when its first frame
-// is drawn rather than frames later: the main menu shows the theme's background, the
-// chooser's tiles and its own painted pictures. The work runs while SDL opens the window; the size limit is the
-// window's expected size (a window that comes out otherwise drops them).
+// Starts making the first screen's pictures on worker threads, so that they are ready when
+// its first frame is drawn rather than frames later: the main menu shows the theme's
+// background, the chooser's tiles and its own painted pictures. The work runs while SDL
+// opens the window; pictures are decoded for the window's expected size (a window that
+// comes out otherwise drops them).
 Engine::SdlBackend::Settings PrefetchFirstScreen(const CommandLine& line, PlatformServices& services,
     Engine::SdlBackend::Settings settings)
 {

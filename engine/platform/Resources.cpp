@@ -110,7 +110,7 @@ private:
     bool Advance(Resources& resources, std::int64_t& pixelBudget) override
     {
         if (decoder == nullptr) {
-            if (auto cached = resources.Cached(Path())) {
+            if (auto cached = resources.PictureAtHand(Path())) {
                 SetAsset(std::move(cached));
                 return true;
             }
@@ -152,7 +152,7 @@ private:
         for (; next < entries.size(); ++next) {
             const FolderEntry& entry = entries[next];
             if (decoder == nullptr) {
-                if (auto cached = resources.Cached(entry.path)) {
+                if (auto cached = resources.PictureAtHand(entry.path)) {
                     set.push_back(std::move(cached));
                     continue;
                 }
@@ -268,7 +268,7 @@ PicturePtr Resources::Collect(Prefetch& prefetch)
     return pictures.Keep(prefetch.path, *decoder);
 }
 
-PicturePtr Resources::Cached(std::string_view path)
+PicturePtr Resources::PictureAtHand(std::string_view path)
 {
     if (auto cached = pictures.Find(path))
         return cached;
@@ -280,14 +280,9 @@ PicturePtr Resources::Cached(std::string_view path)
     return picture;
 }
 
-PicturePtr Resources::PictureAtHand(std::string_view path)
-{
-    return Cached(path);
-}
-
 PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
 {
-    if (auto cached = Cached(path))
+    if (auto cached = PictureAtHand(path))
         return cached;
     const auto decoder = StartDecoding(path, file);
     decoder->Finish();
@@ -296,7 +291,7 @@ PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
 
 std::shared_ptr<const Picture> Resources::LoadPicture(std::string_view path)
 {
-    if (auto cached = Cached(path))
+    if (auto cached = PictureAtHand(path))
         return cached;
     const auto file = Find(root, path, "picture", std::array { ".png" });
     return file ? LoadFile(path, *file) : nullptr;

@@ -126,8 +126,6 @@ private:
     std::vector<FolderEntry> ListPictures(std::string_view path) const;
     // The decode of `file` for `path`, shared with any other load of the path under way.
     std::shared_ptr<PictureDecoder> StartDecoding(std::string_view path, const std::filesystem::path& file);
-    // The picture of `path` from the cache, else from a prefetch (waiting for it), else null.
-    PicturePtr Cached(std::string_view path);
     // The prefetch's picture, cached (its warning logged when it failed).
     PicturePtr Collect(Prefetch& prefetch);
     // The picture of `path` in `file`: the cached one, or decoded now.

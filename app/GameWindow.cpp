@@ -4,17 +4,26 @@
 #include "engine/sdl/SdlRunner.h"
 #include "gameplay/context/QuilloryContext.h"
 #include "gameplay/themes/ThemeGateway.h"
+#include "layouts/mainmenu/MenuPictures.h"
 #include "layouts/platform/PlatformSceneLayout.h"
+#include "layouts/themes/ThemesLayout.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace Korvanel::Games::Quillory::App {
 
 namespace {
+
+// The window the backend opens when none is asked for (on a display large enough).
+constexpr int DefaultWidth = 1280;
+constexpr int DefaultHeight = 720;
 
 // The window's size: the command line's, else a simulated device's screen scaled to fit
 // 1280 by 720 points, else the backend's choice.
@@ -34,12 +43,37 @@ Engine::SdlBackend::Settings WindowSettings(const CommandLine& line, PlatformSer
     return settings;
 }
 
+// Starts making the first screen's pictures on worker threads, so that they are ready when
+// its first frame is drawn rather than frames later: the main menu shows the theme's
+// background, the chooser's tiles and its own painted pictures. The work runs while SDL
+// opens the window; pictures are decoded for the window's expected size (a window that
+// comes out otherwise drops them).
+Engine::SdlBackend::Settings PrefetchFirstScreen(const CommandLine& line, PlatformServices& services,
+    Engine::SdlBackend::Settings settings)
+{
+    using UseCases::Gameplay::ScreenUI::Impl::ThemeFactory;
+    using UseCases::Gameplay::ScreenUI::Impl::ThemeGateway;
+    if (line.theme)
+        ThemeGateway::SetCurrentTheme(*line.theme);
+    const bool mainMenu = line.screen == CommandLine::Screen::MainMenu
+        || (line.screen == CommandLine::Screen::ByRule && Scenes::TutorialScene::IsCompleted());
+    if (!mainMenu)
+        return settings;
+    std::vector<std::string> paths = Layouts::ThemesLayout::TilePaths();
+    paths.insert(paths.begin(), ThemeFactory::GetCurrent().BackgroundFilePath);
+    services.Assets().SetPictureSizeLimit(settings.width > 0 ? settings.width : DefaultWidth,
+        settings.height > 0 ? settings.height : DefaultHeight);
+    services.Assets().PrefetchPictures(paths);
+    Layouts::MenuPictures::PaintAhead();
+    return settings;
+}
+
 } // namespace
 
 GameWindow::GameWindow(const CommandLine& commandLine)
     : line(&commandLine)
     , services(commandLine)
-    , backend(WindowSettings(commandLine, services))
+    , backend(PrefetchFirstScreen(commandLine, services, WindowSettings(commandLine, services)))
     , audio(world)
 {
     // The services outlive the world, so they need not unregister.
@@ -49,8 +83,6 @@ GameWindow::GameWindow(const CommandLine& commandLine)
     services.Assets().SetPictureSizeLimit(static_cast<int>(backend.PixelSize().x), static_cast<int>(backend.PixelSize().y));
     backend.Painter().SetAlwaysFullRedraw(line->fullRedraw);
 
-    if (line->theme)
-        UseCases::Gameplay::ScreenUI::Impl::ThemeGateway::SetCurrentTheme(*line->theme);
     if (line->gameMode)
         Context::QuilloryContext::SetCurrentGameMode(*line->gameMode);
     Layouts::PlatformSceneLayout::Screens screens;

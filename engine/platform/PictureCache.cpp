@@ -29,12 +29,17 @@ std::shared_ptr<PictureDecoder> PictureCache::Decode(std::string_view path, cons
 PicturePtr PictureCache::Keep(std::string_view path, const PictureDecoder& decoder)
 {
     const PicturePtr& picture = decoder.Result();
-    const auto found = entries.find(path);
-    if (found != entries.end()) {
-        found->second.decoding.reset();
-        if (picture != nullptr)
-            found->second.picture = picture;
+    auto found = entries.find(path);
+    if (found == entries.end()) {
+        if (picture == nullptr)
+            return picture;
+        if (entries.size() >= pruneAt)
+            Prune();
+        found = entries.emplace(std::string(path), Entry {}).first;
     }
+    found->second.decoding.reset();
+    if (picture != nullptr)
+        found->second.picture = picture;
     return picture;
 }
 

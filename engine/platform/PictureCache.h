@@ -28,7 +28,8 @@ public:
     // new one.
     [[nodiscard]] std::shared_ptr<PictureDecoder> Decode(std::string_view path, const std::filesystem::path& file,
         std::string name, Size limit);
-    // For a finished decoder of `path`: its picture (null when it failed), kept for the path.
+    // For a finished decoder of `path` (from Decode, or made elsewhere): its picture (null
+    // when it failed), kept for the path.
     PicturePtr Keep(std::string_view path, const PictureDecoder& decoder);
 
     // Pictures still held by someone.

@@ -218,9 +218,10 @@ bool ReadRow(png_structp png, png_bytep row)
 
 } // namespace
 
-PictureDecoder::PictureDecoder(const std::filesystem::path& path, std::string pictureName, Size limit)
+PictureDecoder::PictureDecoder(const std::filesystem::path& path, std::string pictureName, Size limit, Warnings kept)
     : file(path)
     , name(std::move(pictureName))
+    , warnings(kept)
     , state(std::make_unique<State>())
 {
     State& s = *state;
@@ -331,7 +332,11 @@ void PictureDecoder::Complete()
 
 void PictureDecoder::Fail(const std::string& reason)
 {
-    Log::Warning("Cannot decode picture " + file.string() + ": " + (reason.empty() ? "damaged file" : reason));
+    std::string message = "Cannot decode picture " + file.string() + ": " + (reason.empty() ? "damaged file" : reason);
+    if (warnings == Warnings::Keep)
+        warning = std::move(message);
+    else
+        Log::Warning(message);
     state.reset();
     result = nullptr;
 }

@@ -38,9 +38,13 @@ public:
     // No side longer than this, whatever the other.
     static constexpr int MaximumSide = 8192;
 
+    // Where a failure's warning goes: to the log at once, or kept for Warning(), for a
+    // decoder on a worker thread (the log is the main thread's).
+    enum class Warnings { Log, Keep };
+
     // Opens the file and reads its header (failures end the decoder at once). A limit of
     // 0 by 0 keeps the native size.
-    PictureDecoder(const std::filesystem::path& file, std::string name, Size limit = {});
+    PictureDecoder(const std::filesystem::path& file, std::string name, Size limit = {}, Warnings warnings = Warnings::Log);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -53,6 +57,8 @@ public:
     [[nodiscard]] bool IsDone() const { return state == nullptr; }
     // Once done: the picture, or null when the file could not be decoded.
     [[nodiscard]] const PicturePtr& Result() const { return result; }
+    // With Warnings::Keep, the warning of a failure, else empty.
+    [[nodiscard]] const std::string& Warning() const { return warning; }
 
     // The size a picture of `native` size is decoded to under `limit`.
     [[nodiscard]] static Size ReducedSize(Size native, Size limit);
@@ -64,6 +70,8 @@ private:
 
     std::filesystem::path file;
     std::string name;
+    Warnings warnings;
+    std::string warning;
     std::unique_ptr<State> state;
     PicturePtr result;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -109,7 +110,7 @@ private:
     bool Advance(Resources& resources, std::int64_t& pixelBudget) override
     {
         if (decoder == nullptr) {
-            if (auto cached = resources.pictures.Find(Path())) {
+            if (auto cached = resources.PictureAtHand(Path())) {
                 SetAsset(std::move(cached));
                 return true;
             }
@@ -151,7 +152,7 @@ private:
         for (; next < entries.size(); ++next) {
             const FolderEntry& entry = entries[next];
             if (decoder == nullptr) {
-                if (auto cached = resources.pictures.Find(entry.path)) {
+                if (auto cached = resources.PictureAtHand(entry.path)) {
                     set.push_back(std::move(cached));
                     continue;
                 }
@@ -232,9 +233,56 @@ std::shared_ptr<PictureDecoder> Resources::StartDecoding(std::string_view path, 
     return pictures.Decode(path, file, LastStep(path), pictureLimit);
 }
 
-PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
+void Resources::SetPictureSizeLimit(int width, int height)
+{
+    const PictureDecoder::Size limit { width, height };
+    if (limit == pictureLimit)
+        return;
+    pictureLimit = limit;
+    // Their pictures have the old limit's size; the futures wait for their threads.
+    prefetches.clear();
+}
+
+void Resources::PrefetchPictures(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        fs::path file = root / (path + ".png");
+        const bool started = std::any_of(prefetches.begin(), prefetches.end(), [&path](const Prefetch& p) { return p.path == path; });
+        if (started || !IsSafe(path) || !fs::is_regular_file(file, ec) || pictures.Find(path) != nullptr)
+            continue;
+        auto decode = [file = std::move(file), name = LastStep(path), limit = pictureLimit]() {
+            auto decoder = std::make_unique<PictureDecoder>(file, name, limit, PictureDecoder::Warnings::Keep);
+            decoder->Finish();
+            return decoder;
+        };
+        prefetches.push_back({ path, std::async(std::launch::async, std::move(decode)) });
+    }
+}
+
+PicturePtr Resources::Collect(Prefetch& prefetch)
+{
+    const std::unique_ptr<PictureDecoder> decoder = prefetch.decoding.get();
+    if (!decoder->Warning().empty())
+        Log::Warning(decoder->Warning());
+    return pictures.Keep(prefetch.path, *decoder);
+}
+
+PicturePtr Resources::PictureAtHand(std::string_view path)
 {
     if (auto cached = pictures.Find(path))
+        return cached;
+    const auto found = std::find_if(prefetches.begin(), prefetches.end(), [path](const Prefetch& p) { return p.path == path; });
+    if (found == prefetches.end())
+        return nullptr;
+    PicturePtr picture = Collect(*found);
+    prefetches.erase(found);
+    return picture;
+}
+
+PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
+{
+    if (auto cached = PictureAtHand(path))
         return cached;
     const auto decoder = StartDecoding(path, file);
     decoder->Finish();
@@ -243,7 +291,7 @@ PicturePtr Resources::LoadFile(std::string_view path, const fs::path& file)
 
 std::shared_ptr<const Picture> Resources::LoadPicture(std::string_view path)
 {
-    if (auto cached = pictures.Find(path))
+    if (auto cached = PictureAtHand(path))
         return cached;
     const auto file = Find(root, path, "picture", std::array { ".png" });
     return file ? LoadFile(path, *file) : nullptr;
@@ -349,6 +397,13 @@ std::shared_ptr<ResourceRequest<TextAsset>> Resources::LoadTextAsync(std::string
 
 void Resources::AdvanceFrame()
 {
+    // Prefetched pictures the first screen did not take go to the cache, which holds none.
+    std::erase_if(prefetches, [this](Prefetch& prefetch) {
+        if (prefetch.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        Collect(prefetch);
+        return true;
+    });
     if (pending.empty())
         return;
     // Swapping keeps both vectors' storage; what is left undone goes back in its order.

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +60,8 @@ public:
     // Pictures decoded from now on that are larger than `width` by `height` in both
     // directions are reduced to the smallest size of their own shape that covers it (the
     // window, for backgrounds); 0 by 0 (the default) keeps every picture at its native size.
-    void SetPictureSizeLimit(int width, int height) { pictureLimit = { width, height }; }
+    // A change drops the prefetches made under the old limit.
+    void SetPictureSizeLimit(int width, int height);
     // The pictures loaded and still held by someone.
     [[nodiscard]] std::size_t CachedPictureCount() const { return pictures.Count(); }
 
@@ -68,6 +71,17 @@ public:
     std::vector<std::shared_ptr<const Picture>> LoadAllPictures(std::string_view path);
     std::shared_ptr<const AudioClip> LoadAudioClip(std::string_view path);
     std::shared_ptr<const TextAsset> LoadText(std::string_view path);
+
+    // Starts decoding the pictures of `paths` at once, each on a worker thread, under the size
+    // limit set now: for the pictures of the first screen, which then shows them on its first
+    // frame while the window is still opening. A prefetched picture is held until a load of its
+    // path takes it (waiting for its decode to end), or else until the first AdvanceFrame after
+    // its decode ended; from then on it is cached like any other. Paths that are missing or
+    // unsafe are left to the loads, which say so.
+    void PrefetchPictures(const std::vector<std::string>& paths);
+    // The picture of `path` when it is loaded or prefetched, else null, starting nothing: a
+    // screen shows such a picture at once instead of on a later frame.
+    PicturePtr PictureAtHand(std::string_view path);
 
     std::shared_ptr<ResourceRequest<Picture>> LoadPictureAsync(std::string_view path);
     std::shared_ptr<ResourceRequest<PictureSet>> LoadAllPicturesAsync(std::string_view path);
@@ -79,7 +93,7 @@ public:
     // Registered with the world, it runs once per frame.
     void AdvanceFrame() override;
     // Requests waiting for the next frame keep an idle window loop running.
-    [[nodiscard]] bool NeedsFrames() const override { return !pending.empty(); }
+    [[nodiscard]] bool NeedsFrames() const override { return !pending.empty() || !prefetches.empty(); }
     [[nodiscard]] std::size_t PendingCount() const { return pending.size(); }
 
     // The one installed last, or one over ResolveRoot({}) made on first use.
@@ -100,6 +114,10 @@ private:
         std::string path;
         std::filesystem::path file;
     };
+    struct Prefetch {
+        std::string path;
+        std::future<std::unique_ptr<PictureDecoder>> decoding;
+    };
 
     template <typename T>
     std::shared_ptr<ResourceRequest<T>> Queue(std::string_view path,
@@ -108,6 +126,8 @@ private:
     std::vector<FolderEntry> ListPictures(std::string_view path) const;
     // The decode of `file` for `path`, shared with any other load of the path under way.
     std::shared_ptr<PictureDecoder> StartDecoding(std::string_view path, const std::filesystem::path& file);
+    // The prefetch's picture, cached (its warning logged when it failed).
+    PicturePtr Collect(Prefetch& prefetch);
     // The picture of `path` in `file`: the cached one, or decoded now.
     PicturePtr LoadFile(std::string_view path, const std::filesystem::path& file);
 
@@ -116,6 +136,7 @@ private:
     PictureDecoder::Size pictureLimit;
     std::vector<std::shared_ptr<AsyncResourceRequest>> pending;
     std::vector<std::shared_ptr<AsyncResourceRequest>> completing;
+    std::vector<Prefetch> prefetches;
 };
 
 } // namespace Engine

@@ -31,6 +31,8 @@ struct DrawCommand {
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+    // A picture whose pixels are all opaque: drawn at full alpha it needs no blending.
+    bool opaque = false;
     // The pixels it may touch.
     PixelBox bounds;
 

@@ -9,6 +9,20 @@
 
 namespace Engine {
 
+namespace {
+
+// Whether every pixel of RGBA bytes has full alpha.
+bool IsOpaque(const std::vector<std::uint8_t>& pixels)
+{
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        if (pixels[i] != 255)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TextureCache::SetRenderer(SDL_Renderer* value)
 {
     Clear();
@@ -21,7 +35,7 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
     auto found = textures.find(&picture);
     if (found != textures.end()) {
         if (!found->second.owner.expired())
-            return { found->second.texture, found->second.version };
+            return { found->second.texture, found->second.version, found->second.opaque };
         // A new picture at a freed one's address: the old texture is free to be filled again.
         Entry freed = found->second;
         textures.erase(found);
@@ -43,6 +57,7 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
         if (entry.texture != nullptr && SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), picture.Width() * 4) == 0) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.version = ++fillings;
+            entry.opaque = IsOpaque(pixels);
             picture.ReleasePixels();
         } else {
             Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
@@ -58,7 +73,7 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
     spare = nullptr;
     // Kept even without a texture, so that the failure is logged once, not every frame.
     const Entry& kept = textures.emplace(&picture, std::move(entry)).first->second;
-    return { kept.texture, kept.version };
+    return { kept.texture, kept.version, kept.opaque };
 }
 
 SDL_Texture* TextureCache::TextureOfSize(int width, int height)

@@ -34,6 +34,8 @@ public:
         // Differs from every earlier filling of any texture, so that a texture filled again
         // (or a new one at a freed one's address) counts as a change of what is drawn.
         std::uint64_t version = 0;
+        // Every pixel of the picture is opaque.
+        bool opaque = false;
     };
     Texture Get(const PicturePtr& picture);
     // A 1 by 1 white texture, for rotated plain rectangles.
@@ -49,6 +51,7 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t version = 0;
+        bool opaque = false;
     };
     // A texture of this size whose picture is gone, taken out of the cache; else a new one.
     SDL_Texture* TextureOfSize(int width, int height);

@@ -147,6 +147,7 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
                     continue;
                 command.texture = texture.texture;
                 command.version = texture.version;
+                command.opaque = texture.opaque;
                 command.kind = DrawCommand::Kind::Picture;
                 if (image->Fit() != ImageFit::Stretch) {
                     const Rect part = image->VisiblePart(rect.Size());
@@ -284,7 +285,8 @@ void UiRenderer::Execute(const DrawCommand& command)
     SDL_Texture* texture = command.texture;
     if (command.kind == DrawCommand::Kind::Fill) {
         if (command.angle == 0.0F) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            // Blending at full alpha gives the colour itself; a plain fill is much faster.
+            SDL_SetRenderDrawBlendMode(renderer, command.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, command.r, command.g, command.b, command.a);
             SDL_RenderFillRectF(renderer, &target);
             return;
@@ -295,6 +297,9 @@ void UiRenderer::Execute(const DrawCommand& command)
     }
     SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
     SDL_SetTextureAlphaMod(texture, command.a);
+    // An opaque picture at full alpha is copied: the same pixels as blending, faster.
+    if (command.kind == DrawCommand::Kind::Picture)
+        SDL_SetTextureBlendMode(texture, command.opaque && command.a == 255 && command.angle == 0.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect part { command.source.x, command.source.y, command.source.w, command.source.h };
     const SDL_Rect* source = command.source.IsEmpty() ? nullptr : &part;
     if (command.angle == 0.0F)

@@ -8,9 +8,14 @@
 #include "engine/ui/Text.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -61,8 +66,32 @@ std::filesystem::path AssetsRoot()
 
 } // namespace
 
+TextLayout::MappedFile::MappedFile(const std::filesystem::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat facts {};
+    if (::fstat(descriptor, &facts) == 0 && facts.st_size > 0 && facts.st_size <= std::numeric_limits<int>::max()) {
+        void* mapped = ::mmap(nullptr, static_cast<std::size_t>(facts.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (mapped != MAP_FAILED) {
+            data = mapped;
+            size = static_cast<std::size_t>(facts.st_size);
+        }
+    }
+    ::close(descriptor);
+}
+
+TextLayout::MappedFile::~MappedFile()
+{
+    if (data != nullptr)
+        ::munmap(data, size);
+}
+
 TextLayout::TextLayout(const FontFiles& fonts)
     : files(fonts)
+    , regularFile(files.regular)
+    , boldFile(files.bold)
 {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
         throw Base::InvalidOperationException(std::string("Cannot start the font renderer: ") + TTF_GetError());
@@ -88,7 +117,11 @@ TTF_Font* TextLayout::Face(bool bold, int pixelSize)
     auto found = faces.find(pixelSize);
     if (found != faces.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFont((bold ? files.bold : files.regular).c_str(), pixelSize);
+    // A file that could not be mapped is opened as a file (which then says what is wrong).
+    const MappedFile& mapped = bold ? boldFile : regularFile;
+    TTF_Font* font = mapped.Data() != nullptr
+        ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped.Data(), static_cast<int>(mapped.Size())), 1, pixelSize)
+        : TTF_OpenFont((bold ? files.bold : files.regular).c_str(), pixelSize);
     if (font != nullptr)
         faces.emplace(pixelSize, font);
     return font;

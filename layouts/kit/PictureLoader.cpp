@@ -26,6 +26,11 @@ void PictureLoader::Begin()
     if (path.empty() || image == nullptr || image->GetPicture() != nullptr)
         return;
     StopAllRoutines();
+    // One already loaded (or prefetched for the first screen) shows on this very frame.
+    if (auto picture = Engine::Resources::Current().PictureAtHand(path)) {
+        Show(std::move(picture));
+        return;
+    }
     StartRoutine(Load());
 }
 
@@ -33,11 +38,17 @@ Engine::Routine PictureLoader::Load()
 {
     const auto request = Engine::Resources::Current().LoadPictureAsync(path);
     co_await Engine::WaitUntil([&request] { return request->IsDone(); });
+    if (request->Asset() != nullptr)
+        Show(request->Asset());
+}
+
+void PictureLoader::Show(Engine::PicturePtr picture)
+{
     auto* image = Object().GetComponent<Engine::Image>();
-    if (image != nullptr && request->Asset() != nullptr) {
-        image->SetPicture(request->Asset());
-        image->SetEnabled(true);
-    }
+    if (image == nullptr)
+        return;
+    image->SetPicture(std::move(picture));
+    image->SetEnabled(true);
 }
 
 } // namespace Korvanel::Games::Quillory::Layouts

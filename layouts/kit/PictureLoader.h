@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Picture.h"
 #include "engine/tasks/Routine.h"
 
 #include <string>
@@ -8,9 +9,9 @@
 namespace Korvanel::Games::Quillory::Layouts {
 
 // Shows the picture at a resource path in its object's Image once it has loaded in the
-// background, so that building a screen never waits for a picture. Give the image no
-// picture and disable it: it is enabled when the picture arrives, and stays hidden when the
-// picture is missing.
+// background, so that building a screen never waits for a picture (one already loaded, or
+// prefetched, shows at once). Give the image no picture and disable it: it is enabled when
+// the picture arrives, and stays hidden when the picture is missing.
 class PictureLoader : public Engine::Component {
 public:
     // Starts loading at once when the object is in the scene and shown, else when it is.
@@ -22,6 +23,7 @@ protected:
 private:
     void Begin();
     Engine::Routine Load();
+    void Show(Engine::PicturePtr picture);
 
     std::string path;
 };

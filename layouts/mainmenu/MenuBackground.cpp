@@ -36,6 +36,11 @@ void MenuBackground::ShowCurrentTheme()
         return;
     // A load still on its way is for a theme no longer chosen.
     StopAllRoutines();
+    // One already loaded (or prefetched for the first screen) shows on this very frame.
+    if (auto picture = Engine::Resources::Current().PictureAtHand(path)) {
+        Show(std::move(picture), std::move(path));
+        return;
+    }
     StartRoutine([this, path = std::move(path)]() { return Load(path); });
 }
 
@@ -43,10 +48,16 @@ Engine::Routine MenuBackground::Load(std::string path)
 {
     const auto request = Engine::Resources::Current().LoadPictureAsync(path);
     co_await Engine::WaitUntil([&request] { return request->IsDone(); });
+    if (request->Asset() != nullptr)
+        Show(request->Asset(), std::move(path));
+}
+
+void MenuBackground::Show(Engine::PicturePtr picture, std::string path)
+{
     auto* image = Object().GetComponent<Engine::Image>();
-    if (image == nullptr || request->Asset() == nullptr)
-        co_return;
-    image->SetPicture(request->Asset());
+    if (image == nullptr)
+        return;
+    image->SetPicture(std::move(picture));
     image->SetColor(Engine::Color::White());
     shownPath = std::move(path);
 }

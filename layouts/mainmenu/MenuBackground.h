@@ -2,6 +2,7 @@
 
 #include "base/EventArgs.h"
 #include "engine/core/Component.h"
+#include "engine/core/Picture.h"
 #include "engine/tasks/Routine.h"
 
 #include <string>
@@ -20,6 +21,7 @@ private:
     void HandleCurrentThemeChanged(const void* sender, const ::Base::EventArgs& e);
     void ShowCurrentTheme();
     Engine::Routine Load(std::string path);
+    void Show(Engine::PicturePtr picture, std::string path);
 
     std::string shownPath;
 };

@@ -15,6 +15,10 @@ public:
     static constexpr int CardWidth = 400;
     static constexpr int CardHeight = 480;
 
+    // Starts painting them all on a worker thread, for a first screen that shows them: the
+    // first use of each then takes it from there (waiting for the painting if need be).
+    static void PaintAhead();
+
     // A rounded card, light at the top and darker below, with a thin light border: a
     // neutral grey so that a tint gives its colour.
     [[nodiscard]] static Engine::PicturePtr Card();

@@ -61,6 +61,11 @@ const std::array<Choice, 5> Choices { {
         &BindTo<&UIThemesUseCasePresenter::HandleEasterThemeSelection> },
 } };
 
+std::string TilePath(const Choice& choice)
+{
+    return ThemeFactory::Get(choice.theme).TileSetFilePath + "/" + choice.tile;
+}
+
 Image& AddImage(GameObject& object, Color color, bool raycastTarget)
 {
     auto& image = object.AddComponent<Image>();
@@ -82,7 +87,7 @@ void BuildChoice(GameObject& root, UIThemesUseCasePresenter& presenter, const Ch
     button.AddComponent<Button>().OnClick().AddListener(choice.handler(&presenter));
     GameObject& tile = Place(button, "Tile", { 0.5F, 0.5F }, { 0.0F, 0.0F }, TileSize);
     AddImage(tile, Color::White(), false).SetEnabled(false);
-    tile.AddComponent<PictureLoader>().SetPath(ThemeFactory::Get(choice.theme).TileSetFilePath + "/" + choice.tile);
+    tile.AddComponent<PictureLoader>().SetPath(TilePath(choice));
 
     // Over the button: a check mark in the top right corner of a ring around it. The mark
     // is the marker's image; the ring's four sides hang from its corner.
@@ -126,6 +131,14 @@ Template ThemesLayout::Template()
         for (std::size_t i = 0; i < Choices.size(); ++i)
             BuildChoice(root, presenter, Choices[i], static_cast<int>(i));
     };
+}
+
+std::vector<std::string> ThemesLayout::TilePaths()
+{
+    std::vector<std::string> paths;
+    for (const Choice& choice : Choices)
+        paths.push_back(TilePath(choice));
+    return paths;
 }
 
 } // namespace Korvanel::Games::Quillory::Layouts

@@ -2,6 +2,9 @@
 
 #include "engine/core/Template.h"
 
+#include <string>
+#include <vector>
+
 namespace Korvanel::Games::Quillory::Layouts {
 
 // The theme chooser for the main menu: a dark panel with the five themes in a row, each a
@@ -17,6 +20,8 @@ public:
 
     // Instantiate it under the screen that shows the choice.
     [[nodiscard]] static Engine::Template Template();
+    // The resource paths of the pictures the chooser shows.
+    [[nodiscard]] static std::vector<std::string> TilePaths();
 };
 
 } // namespace Korvanel::Games::Quillory::Layouts

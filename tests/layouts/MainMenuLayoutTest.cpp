@@ -1,6 +1,6 @@
 // The main menu's arrangement on surfaces of many shapes, headless: every control stays on
 // the surface, is large enough to tap, and no two of them overlap; it is laid again at once
-// when the window changes shape.
+// when the window changes shape; pictures at hand show as the screen is made.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,15 +9,21 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "gameplay/themes/ThemeFactory.h"
 #include "layouts/mainmenu/MainMenuArranger.h"
 #include "layouts/mainmenu/MainMenuLayout.h"
+#include "layouts/mainmenu/MenuPictures.h"
 #include "layouts/platform/PlatformSceneLayout.h"
+#include "layouts/themes/ThemesLayout.h"
 #include "support/ManualClock.h"
 #include "support/ScopedPlatform.h"
 #include "support/StaticReset.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,4 +121,51 @@ TEST_F(MainMenuLayoutTest, FitsEverySurfaceWithoutOverlapsAndWithTappableControl
             EXPECT_GE(r.height, 56.0F) << button->Object().Name();
         }
     }
+}
+
+TEST(MainMenuFirstFrame, PicturesAtHandShowAtOnceAndPicturesPaintedAheadAreThoseOfPaintingNow)
+{
+    using Korvanel::Games::Quillory::Layouts::MenuPictures;
+    using Korvanel::Games::Quillory::Layouts::ThemesLayout;
+    using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeFactory;
+    ResetStatics();
+    Testing::ScopedPlatform platform;
+    platform.prefs.SetInt("Quillory.MainMenuScene.IsIntroductionShowed", 1);
+    Resources resources { QUILLORY_ASSETS_DIR };
+    Resources* previousResources = Resources::SetCurrent(&resources);
+    resources.SetPictureSizeLimit(32, 32);
+    const auto paint = [] {
+        return std::vector<PicturePtr> { MenuPictures::Card(), MenuPictures::Stars(false), MenuPictures::Stars(true),
+            MenuPictures::Lock(), MenuPictures::Shade() };
+    };
+    std::vector<std::vector<std::uint8_t>> ahead;
+    MenuPictures::PaintAhead();
+    for (const PicturePtr& picture : paint())
+        ahead.push_back(picture->Pixels());
+    // Let go, they are painted again, here and now.
+    const std::vector<PicturePtr> now = paint();
+    for (std::size_t i = 0; i < now.size(); ++i)
+        EXPECT_EQ(now[i]->Pixels(), ahead[i]) << now[i]->Name();
+
+    std::vector<std::string> paths = ThemesLayout::TilePaths();
+    ASSERT_EQ(paths.size(), 5U);
+    paths.push_back(ThemeFactory::GetCurrent().BackgroundFilePath);
+    resources.PrefetchPictures(paths);
+    HeadlessRunner runner;
+    TestDriver driver { runner };
+    GameObject& surface = runner.GetWorld().CreateObject("Canvas");
+    surface.AddComponent<Canvas>();
+    Scene::Instantiate(MainMenuLayout::Template(), surface);
+    // Before any frame: the loaders took the prefetched pictures as the screen was made.
+    const auto* background = driver.Get("Canvas/MainMenu/Background").GetComponent<Image>();
+    ASSERT_NE(background->GetPicture(), nullptr);
+    EXPECT_EQ(background->GetPicture(), resources.LoadPicture(paths.back()));
+    for (const char* theme : { "Cards", "Classic", "Christmas", "Characters", "Easter" }) {
+        const auto* tile = driver.Get(std::string("Canvas/MainMenu/SafeArea/Themes/") + theme + "/" + theme + "Button/Tile").GetComponent<Image>();
+        EXPECT_TRUE(tile->Enabled()) << theme;
+        EXPECT_NE(tile->GetPicture(), nullptr) << theme;
+    }
+    Scene::DestroyImmediate(driver.Get("Canvas"));
+    Resources::SetCurrent(previousResources);
+    ResetStatics();
 }

@@ -358,3 +358,45 @@ TEST_F(PictureLoadingTest, ALoadAtOnceFinishesTheSameDecodeStillUnderWay)
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Asset(), now);
 }
+
+TEST_F(PictureLoadingTest, PrefetchedPicturesAreHandedToTheFirstLoadAndFreedWhenNobodyTakesThem)
+{
+    Write("Background", Rgba8(40, 20, [](int x, int) { return x < 20 ? Red : Blue; }));
+    Write("Tile", Rgba8(4, 4, [](int, int) { return Green; }));
+    Write("Spare", Rgba8(4, 4, [](int, int) { return White; }));
+    scratch.Write("assets/Broken.png", "\x89PNG\r\n\x1a\nnot the rest of a picture");
+    Resources resources(root);
+    resources.SetPictureSizeLimit(10, 5);
+    resources.PrefetchPictures({ "Background", "Tile", "Spare", "Broken", "Missing", "../Escaping" });
+    EXPECT_TRUE(resources.NeedsFrames());
+
+    // Taken at once, at the size limit of the prefetch, and cached from then on.
+    const PicturePtr background = resources.PictureAtHand("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->Width(), 10);
+    EXPECT_EQ(background->PixelAt(0, 0), Red);
+    EXPECT_EQ(background->PixelAt(9, 4), Blue);
+    EXPECT_EQ(resources.LoadPicture("Background"), background);
+    const auto request = resources.LoadPictureAsync("Tile");
+    resources.AdvanceFrame();
+    ASSERT_TRUE(request->IsDone());
+    ASSERT_NE(request->Asset(), nullptr);
+    EXPECT_EQ(request->Asset()->PixelAt(3, 3), Green);
+
+    // The rest went to the cache on that frame, which holds nothing for them; the damaged
+    // file's warning is logged then, on the main thread. Paths not found are not looked
+    // for until a load asks.
+    EXPECT_FALSE(resources.NeedsFrames());
+    EXPECT_EQ(resources.CachedPictureCount(), 2U);
+    EXPECT_EQ(resources.PictureAtHand("Spare"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1U);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Broken.png"));
+    EXPECT_EQ(resources.PictureAtHand("Missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1U);
+
+    // A new size limit drops prefetches made under the old one: their size would be wrong.
+    resources.PrefetchPictures({ "Spare" });
+    resources.SetPictureSizeLimit(2, 2);
+    EXPECT_FALSE(resources.NeedsFrames());
+    EXPECT_EQ(resources.PictureAtHand("Spare"), nullptr);
+}

@@ -128,7 +128,7 @@ TEST(MainMenuFirstFrame, PicturesAtHandShowAtOnceAndPicturesPaintedAheadAreThose
     using Korvanel::Games::Quillory::Layouts::MenuPictures;
     using Korvanel::Games::Quillory::Layouts::ThemesLayout;
     using Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl::ThemeFactory;
-    ResetStatics();
+    Quillory::Testing::StaticReset::GameScreens();
     Testing::ScopedPlatform platform;
     platform.prefs.SetInt("Quillory.MainMenuScene.IsIntroductionShowed", 1);
     Resources resources { QUILLORY_ASSETS_DIR };
@@ -167,5 +167,5 @@ TEST(MainMenuFirstFrame, PicturesAtHandShowAtOnceAndPicturesPaintedAheadAreThose
     }
     Scene::DestroyImmediate(driver.Get("Canvas"));
     Resources::SetCurrent(previousResources);
-    ResetStatics();
+    Quillory::Testing::StaticReset::GameScreens();
 }

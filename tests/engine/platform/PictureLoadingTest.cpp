@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Engine;
@@ -383,9 +385,13 @@ TEST_F(PictureLoadingTest, PrefetchedPicturesAreHandedToTheFirstLoadAndFreedWhen
     ASSERT_NE(request->Asset(), nullptr);
     EXPECT_EQ(request->Asset()->PixelAt(3, 3), Green);
 
-    // The rest went to the cache on that frame, which holds nothing for them; the damaged
-    // file's warning is logged then, on the main thread. Paths not found are not looked
-    // for until a load asks.
+    // The rest go to the cache on the first frame after their decode ended, which holds
+    // nothing for them; the damaged file's warning is logged then, on the main thread.
+    // Paths not found are not looked for until a load asks.
+    for (int frame = 0; frame < 1000 && resources.NeedsFrames(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        resources.AdvanceFrame();
+    }
     EXPECT_FALSE(resources.NeedsFrames());
     EXPECT_EQ(resources.CachedPictureCount(), 2U);
     EXPECT_EQ(resources.PictureAtHand("Spare"), nullptr);

@@ -65,14 +65,6 @@ constexpr std::array<std::pair<std::string_view, CommandLine::GameMode>, 5> Game
     { "Random", CommandLine::GameMode::Random },
 } };
 
-constexpr std::array<std::pair<std::string_view, CommandLine::Theme>, 5> ThemeNames { {
-    { "Cards", CommandLine::Theme::Cards },
-    { "Classic", CommandLine::Theme::Classic },
-    { "Christmas", CommandLine::Theme::Christmas },
-    { "Characters", CommandLine::Theme::Characters },
-    { "Easter", CommandLine::Theme::Easter },
-} };
-
 } // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error)
@@ -116,7 +108,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (option == "--theme") {
             if (!value(text))
                 return std::nullopt;
-            line.theme = ByName(ThemeNames, text);
+            line.theme = UseCases::Gameplay::ScreenUI::Impl::ThemeFactory::FromString(text);
             if (!line.theme) {
                 error = "--theme is Cards, Classic, Christmas, Characters or Easter, not " + UntrustedText::Quote(text);
                 return std::nullopt;

@@ -126,16 +126,6 @@ std::optional<std::vector<Size>> ParseSizes(const std::string& text)
     return sizes;
 }
 
-std::optional<ThemeFactory::Themes> ParseTheme(const std::string& name)
-{
-    using Themes = ThemeFactory::Themes;
-    for (const Themes t : { Themes::Cards, Themes::Classic, Themes::Christmas, Themes::Characters, Themes::Easter }) {
-        if (ThemeFactory::ToString(t) == name)
-            return t;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,7 +166,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const auto theme = ParseTheme(themeName);
+    const auto theme = ThemeFactory::FromString(themeName);
     if (!theme)
         Fail("unknown theme " + themeName);
 

@@ -148,15 +148,6 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-std::optional<Themes> ParseTheme(const std::string& name)
-{
-    for (const Themes t : { Themes::Cards, Themes::Classic, Themes::Christmas, Themes::Characters, Themes::Easter }) {
-        if (ThemeFactory::ToString(t) == name)
-            return t;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,7 +182,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    const std::optional<Themes> startTheme = ParseTheme(start);
+    const std::optional<Themes> startTheme = ThemeFactory::FromString(start);
     if (!startTheme) {
         std::fprintf(stderr, "theme_load_run: unknown theme %s\n", start.c_str());
         return 2;

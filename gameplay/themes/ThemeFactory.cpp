@@ -2,6 +2,9 @@
 
 #include "gameplay/themes/ThemeGateway.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 
 
@@ -71,6 +74,18 @@ std::string ThemeFactory::ToString(Themes theme)
         return "Easter";
     }
     return std::to_string(static_cast<std::int32_t>(theme));
+}
+
+std::optional<ThemeFactory::Themes> ThemeFactory::FromString(std::string_view name)
+{
+    for (const Themes theme : { Themes::Cards, Themes::Classic, Themes::Christmas, Themes::Characters, Themes::Easter }) {
+        const std::string known = ToString(theme);
+        if (std::equal(known.begin(), known.end(), name.begin(), name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return theme;
+    }
+    return std::nullopt;
 }
 
 } // namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl

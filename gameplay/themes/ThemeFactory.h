@@ -3,7 +3,9 @@
 #include "gameplay/themes/Theme.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl {
 
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] static Theme Get(Themes theme);
     // The name of the value ("Cards" to "Easter"), or its number for any other value.
     [[nodiscard]] static std::string ToString(Themes theme);
+    // The theme of that name in any case ("christmas" too); none for any other text.
+    [[nodiscard]] static std::optional<Themes> FromString(std::string_view name);
 };
 
 } // namespace Korvanel::Games::Quillory::UseCases::Gameplay::ScreenUI::Impl

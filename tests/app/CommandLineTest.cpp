@@ -78,7 +78,7 @@ TEST(CommandLine, RefusesBadValuesWithOneLineThatShowsThemEscaped)
 TEST(CommandLine, OpensAScreenWithALevelAndATheme)
 {
     std::string error;
-    const auto line = CommandLine::Parse({ "--screen", "gameplay", "--mode", "random", "--theme", "Christmas" }, error);
+    const auto line = CommandLine::Parse({ "--screen", "gameplay", "--mode", "random", "--theme", "christmas" }, error);
     ASSERT_TRUE(line.has_value()) << error;
     EXPECT_EQ(line->screen, CommandLine::Screen::Gameplay);
     EXPECT_EQ(line->gameMode, CommandLine::GameMode::Random);

@@ -3,17 +3,19 @@
 #include "base/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/PngWriter.h"
 #include "engine/platform/Screen.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/text/TextLayout.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +24,17 @@ namespace {
 [[noreturn]] void Fail(const std::string& what)
 {
     throw Base::InvalidOperationException(what + ": " + SDL_GetError());
+}
+
+// The surface's pixels as an RGB PNG: why it failed, or empty once written.
+std::string WriteScreenshot(const SDL_Surface& picture, const std::filesystem::path& file)
+{
+    const int stride = picture.w * 3;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(stride) * static_cast<std::size_t>(picture.h));
+    if (SDL_ConvertPixels(picture.w, picture.h, picture.format->format, picture.pixels, picture.pitch,
+                          SDL_PIXELFORMAT_RGB24, rgb.data(), stride) != 0)
+        return SDL_GetError();
+    return PngWriter::WriteRgb(file, picture.w, picture.h, stride, rgb);
 }
 
 } // namespace
@@ -240,12 +253,12 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file)
             SDL_SetRenderTarget(renderer, nullptr);
         }
     }
-    const bool saved = picture != nullptr && IMG_SavePNG(picture, file.c_str()) == 0;
-    if (!saved)
-        Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+    std::string failure = picture != nullptr ? WriteScreenshot(*picture, file) : std::string(SDL_GetError());
+    if (!failure.empty())
+        Log::Error("Cannot write the screenshot " + file.string() + ": " + failure);
     if (picture != nullptr && kind != RendererKind::Software)
         SDL_FreeSurface(picture);
-    return saved;
+    return failure.empty();
 }
 
 void SdlBackend::ToggleFullscreen()

@@ -143,6 +143,13 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
     const PixelBox whole { 0, 0, picture.Width(), picture.Height() };
     const PixelBox part = source.IsEmpty() ? whole : source.Intersection(whole);
     Texture result { entry.texture, entry.version, entry.opaque };
+    // Drawn whole at its own size, the picture is its own copy.
+    if (part == whole && width == picture.Width() && height == picture.Height()) {
+        result.sized = entry.texture != nullptr;
+        if (result.sized && picture.HasPixels())
+            picture.ReleasePixels();
+        return result;
+    }
     if (entry.texture != nullptr && !part.IsEmpty()) {
         auto copy = std::find_if(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part; });
         if (copy == entry.copies.end()) {

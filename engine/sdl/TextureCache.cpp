@@ -4,12 +4,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 namespace {
+
+// Frames a new size must be drawn running before a copy no longer drawn is remade at it.
+constexpr std::uint64_t SettleFrames = 8;
+// Copies not drawn for this many frames are freed.
+constexpr std::uint64_t KeepFrames = 120;
+// Larger copies would cost more memory than scaling each frame costs time.
+constexpr int MaxCopySide = 8192;
+constexpr long long MaxCopyPixels = 16LL * 1024 * 1024;
 
 // Whether every pixel of RGBA bytes has full alpha.
 bool IsOpaque(const std::vector<std::uint8_t>& pixels)
@@ -21,24 +32,166 @@ bool IsOpaque(const std::vector<std::uint8_t>& pixels)
     return true;
 }
 
+// How much of each source pixel along one axis falls into each destination pixel: the
+// destination pixel d covers [start + d * step, start + (d + 1) * step) of the source.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<float> weights;
+    std::vector<std::size_t> offset;
+};
+
+Taps AreaTaps(int start, int length, int size)
+{
+    Taps taps;
+    taps.first.resize(static_cast<std::size_t>(size));
+    taps.count.resize(static_cast<std::size_t>(size));
+    taps.offset.resize(static_cast<std::size_t>(size));
+    const double step = static_cast<double>(length) / static_cast<double>(size);
+    for (int d = 0; d < size; ++d) {
+        const double from = start + d * step;
+        const double to = start + (d + 1) * step;
+        const int first = static_cast<int>(std::floor(from));
+        const int last = std::min(static_cast<int>(std::ceil(to)), start + length) - 1;
+        const auto index = static_cast<std::size_t>(d);
+        taps.first[index] = first;
+        taps.count[index] = last - first + 1;
+        taps.offset[index] = taps.weights.size();
+        for (int s = first; s <= last; ++s) {
+            const double covered = std::min(to, s + 1.0) - std::max(from, static_cast<double>(s));
+            taps.weights.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return taps;
+}
+
+// The part `source` of straight-alpha RGBA pixels `stride` wide, scaled to width by height
+// by averaging the area each new pixel covers. Colours are weighed by their alpha, so clear
+// pixels lend no colour to the edges of what they surround.
+std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int stride, const PixelBox& source, int width, int height)
+{
+    const Taps across = AreaTaps(source.x, source.w, width);
+    const Taps down = AreaTaps(source.y, source.h, height);
+    // Premultiplied rows of the source part, each already scaled across.
+    std::vector<float> rows(static_cast<std::size_t>(source.h) * static_cast<std::size_t>(width) * 4U);
+    for (int y = 0; y < source.h; ++y) {
+        const std::uint8_t* row = pixels.data() + (static_cast<std::size_t>(source.y + y) * static_cast<std::size_t>(stride)) * 4U;
+        float* out = rows.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4U;
+        for (int x = 0; x < width; ++x) {
+            const auto index = static_cast<std::size_t>(x);
+            float r = 0.0F, g = 0.0F, b = 0.0F, a = 0.0F;
+            for (int k = 0; k < across.count[index]; ++k) {
+                const std::uint8_t* p = row + static_cast<std::size_t>(across.first[index] + k) * 4U;
+                const float weight = across.weights[across.offset[index] + static_cast<std::size_t>(k)] * static_cast<float>(p[3]);
+                r += weight * p[0];
+                g += weight * p[1];
+                b += weight * p[2];
+                a += weight;
+            }
+            out[index * 4U] = r;
+            out[index * 4U + 1U] = g;
+            out[index * 4U + 2U] = b;
+            out[index * 4U + 3U] = a;
+        }
+    }
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+    for (int y = 0; y < height; ++y) {
+        const auto index = static_cast<std::size_t>(y);
+        std::uint8_t* out = result.data() + index * static_cast<std::size_t>(width) * 4U;
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = { 0.0F, 0.0F, 0.0F, 0.0F };
+            for (int k = 0; k < down.count[index]; ++k) {
+                const float weight = down.weights[down.offset[index] + static_cast<std::size_t>(k)];
+                const float* p = rows.data() + (static_cast<std::size_t>(down.first[index] - source.y + k) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += weight * p[c];
+            }
+            std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4U;
+            const float alpha = sum[3];
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = alpha > 0.0F ? static_cast<std::uint8_t>(std::lround(std::clamp(sum[c] / alpha, 0.0F, 255.0F))) : 0;
+            pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0F, 255.0F)));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 void TextureCache::SetRenderer(SDL_Renderer* value)
 {
     Clear();
     renderer = value;
+    // Only a renderer that blits on the CPU gains from copies; a GPU scales for free.
+    SDL_RendererInfo info;
+    copies = value != nullptr && SDL_GetRendererInfo(value, &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
-TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
+TextureCache::Texture TextureCache::Get(const PicturePtr& picture)
+{
+    const Entry& entry = Find(picture, true);
+    return { entry.texture, entry.version, entry.opaque };
+}
+
+TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox& source, int width, int height)
+{
+    const Picture& picture = *shared;
+    if (!copies || width <= 0 || height <= 0 || width > MaxCopySide || height > MaxCopySide
+        || static_cast<long long>(width) * height > MaxCopyPixels)
+        return Get(shared);
+    Entry& entry = Find(shared, false);
+    const PixelBox whole { 0, 0, picture.Width(), picture.Height() };
+    const PixelBox part = source.IsEmpty() ? whole : source.Intersection(whole);
+    Texture result { entry.texture, entry.version, entry.opaque };
+    // Drawn whole at its own size, the picture is its own copy.
+    if (part == whole && width == picture.Width() && height == picture.Height()) {
+        result.sized = entry.texture != nullptr;
+        if (result.sized && picture.HasPixels())
+            picture.ReleasePixels();
+        return result;
+    }
+    if (entry.texture != nullptr && !part.IsEmpty()) {
+        auto copy = std::find_if(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part; });
+        if (copy == entry.copies.end()) {
+            entry.copies.push_back(Copy { part });
+            copy = entry.copies.end() - 1;
+        }
+        bool ready = copy->texture != nullptr && copy->width == width && copy->height == height;
+        if (!ready && !copy->failed) {
+            if (copy->nextWidth != width || copy->nextHeight != height || copy->nextDrawn + 1 < frame) {
+                copy->nextWidth = width;
+                copy->nextHeight = height;
+                copy->nextSince = frame;
+            }
+            copy->nextDrawn = frame;
+            // A first copy is made at once; a copy still drawn, or a size not yet settled, waits.
+            const bool settled = copy->drawn + 1 < frame && frame - copy->nextSince >= SettleFrames;
+            if (copy->texture == nullptr || settled) {
+                ready = MakeCopy(picture, entry, *copy, width, height);
+                copy->failed = !ready;
+            }
+        }
+        if (ready) {
+            copy->drawn = frame;
+            result = { copy->texture, copy->version, copy->opaque, true };
+        }
+    }
+    if (entry.texture != nullptr && picture.HasPixels())
+        picture.ReleasePixels();
+    return result;
+}
+
+TextureCache::Entry& TextureCache::Find(const PicturePtr& shared, bool release)
 {
     const Picture& picture = *shared;
     auto found = textures.find(&picture);
     if (found != textures.end()) {
         if (!found->second.owner.expired())
-            return { found->second.texture, found->second.version, found->second.opaque };
+            return found->second;
         // A new picture at a freed one's address: the old texture is free to be filled again.
-        Entry freed = found->second;
+        Entry freed = std::move(found->second);
         textures.erase(found);
+        DropCopies(freed);
         if (freed.texture != nullptr) {
             if (freed.width == picture.Width() && freed.height == picture.Height())
                 spare = freed.texture;
@@ -58,7 +211,8 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.version = ++fillings;
             entry.opaque = IsOpaque(pixels);
-            picture.ReleasePixels();
+            if (release)
+                picture.ReleasePixels();
         } else {
             Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
             if (entry.texture != nullptr)
@@ -72,8 +226,50 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared)
         SDL_DestroyTexture(spare);
     spare = nullptr;
     // Kept even without a texture, so that the failure is logged once, not every frame.
-    const Entry& kept = textures.emplace(&picture, std::move(entry)).first->second;
-    return { kept.texture, kept.version, kept.opaque };
+    return textures.emplace(&picture, std::move(entry)).first->second;
+}
+
+bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& copy, int width, int height)
+{
+    std::vector<std::uint8_t> read;
+    const std::vector<std::uint8_t>* pixels = &picture.Pixels();
+    if (!picture.HasPixels()) {
+        read = ReadPixels(entry.texture, picture.Width(), picture.Height());
+        pixels = &read;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!pixels->empty()) {
+        const std::vector<std::uint8_t> scaled = Scaled(*pixels, picture.Width(), copy.source, width, height);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, scaled.data(), width * 4) == 0) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            copy.opaque = IsOpaque(scaled);
+        } else if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (texture == nullptr) {
+        Log::Warning("Cannot make a copy of the picture \"" + picture.Name() + "\" at " + std::to_string(width) + " by "
+            + std::to_string(height) + ": " + SDL_GetError());
+        return false;
+    }
+    if (copy.texture != nullptr)
+        SDL_DestroyTexture(copy.texture);
+    copy.texture = texture;
+    copy.width = width;
+    copy.height = height;
+    copy.version = ++fillings;
+    return true;
+}
+
+void TextureCache::DropCopies(Entry& entry)
+{
+    for (const Copy& copy : entry.copies) {
+        if (copy.texture != nullptr)
+            SDL_DestroyTexture(copy.texture);
+    }
+    entry.copies.clear();
 }
 
 SDL_Texture* TextureCache::TextureOfSize(int width, int height)
@@ -87,6 +283,7 @@ SDL_Texture* TextureCache::TextureOfSize(int width, int height)
         Entry& entry = it->second;
         if (entry.texture != nullptr && entry.width == width && entry.height == height && entry.owner.expired()) {
             SDL_Texture* texture = entry.texture;
+            DropCopies(entry);
             textures.erase(it);
             return texture;
         }
@@ -110,14 +307,50 @@ SDL_Texture* TextureCache::White()
 void TextureCache::Evict()
 {
     for (auto it = textures.begin(); it != textures.end();) {
-        if (it->second.owner.expired()) {
-            if (it->second.texture != nullptr)
-                SDL_DestroyTexture(it->second.texture);
+        Entry& entry = it->second;
+        if (entry.owner.expired()) {
+            DropCopies(entry);
+            if (entry.texture != nullptr)
+                SDL_DestroyTexture(entry.texture);
             it = textures.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        for (auto copy = entry.copies.begin(); copy != entry.copies.end();) {
+            const std::uint64_t last = std::max(copy->drawn, copy->nextDrawn);
+            if (last + KeepFrames < frame) {
+                if (copy->texture != nullptr)
+                    SDL_DestroyTexture(copy->texture);
+                copy = entry.copies.erase(copy);
+            } else {
+                ++copy;
+            }
+        }
+        ++it;
     }
+    ++frame;
+}
+
+std::vector<std::uint8_t> TextureCache::ReadPixels(SDL_Texture* texture, int width, int height)
+{
+    // Drawn unblended into a target of its own size, then read: the exact pixels, alpha
+    // included, on every renderer that has target textures (software and OpenGL do).
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+    bool read = false;
+    if (target != nullptr && SDL_SetRenderTarget(renderer, target) == 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        read = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0
+            && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) == 0;
+        SDL_SetRenderTarget(renderer, previousTarget);
+    }
+    if (target != nullptr)
+        SDL_DestroyTexture(target);
+    if (!read)
+        pixels.clear();
+    return pixels;
 }
 
 void TextureCache::ReadBack(const Entry& entry)
@@ -125,23 +358,8 @@ void TextureCache::ReadBack(const Entry& entry)
     const PicturePtr picture = entry.owner.lock();
     if (picture == nullptr || picture->HasPixels() || entry.texture == nullptr || renderer == nullptr)
         return;
-    // Drawn unblended into a target of its own size, then read: the exact pixels, alpha
-    // included, on every renderer that has target textures (software and OpenGL do).
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, picture->Width(), picture->Height());
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(picture->Width()) * static_cast<std::size_t>(picture->Height()) * 4U);
-    bool read = false;
-    if (target != nullptr && SDL_SetRenderTarget(renderer, target) == 0) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(entry.texture, 255);
-        read = SDL_RenderCopy(renderer, entry.texture, nullptr, nullptr) == 0
-            && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), picture->Width() * 4) == 0;
-        SDL_SetRenderTarget(renderer, previousTarget);
-    }
-    if (target != nullptr)
-        SDL_DestroyTexture(target);
-    if (read)
+    std::vector<std::uint8_t> pixels = ReadPixels(entry.texture, picture->Width(), picture->Height());
+    if (!pixels.empty())
         picture->RestorePixels(std::move(pixels));
     else
         Log::Warning("Cannot keep the picture \"" + picture->Name() + "\" when its texture goes: " + SDL_GetError());
@@ -151,6 +369,7 @@ void TextureCache::Clear()
 {
     for (auto& [picture, entry] : textures) {
         ReadBack(entry);
+        DropCopies(entry);
         if (entry.texture != nullptr)
             SDL_DestroyTexture(entry.texture);
     }

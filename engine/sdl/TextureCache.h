@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Picture.h"
+#include "engine/sdl/DirtyRegion.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,6 +21,14 @@ namespace Engine {
 // therefore drawn by one renderer at a time. The texture of a picture that is gone is
 // filled with the next picture of its size (a theme's new background, its new tiles), which
 // spares making new textures while the old ones are still being let go.
+//
+// A renderer that scales on the CPU (the software one) blends a picture far faster unscaled,
+// so there a picture drawn at a size keeps a copy scaled once to that size (with an area
+// filter) and drawn as it is. The copy follows the size: a picture first drawn gets its copy
+// at once, and one whose copy is no longer drawn gets a new one after being drawn at a new
+// size for a few frames running (a window resize settling); until then, and while another
+// size of it is still drawn (one tile of a face pulsing), it is drawn scaled from its
+// texture, so animated sizes do not make copies every frame.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -36,15 +46,39 @@ public:
         std::uint64_t version = 0;
         // Every pixel of the picture is opaque.
         bool opaque = false;
+        // The texture is the asked part already at the asked size: drawn whole, unscaled.
+        bool sized = false;
     };
     Texture Get(const PicturePtr& picture);
+    // The texture to draw the part `source` of a picture (empty: all of it) at width by
+    // height pixels: its scaled copy where the renderer makes them, else its texture.
+    Texture Get(const PicturePtr& picture, const PixelBox& source, int width, int height);
+    // Whether this renderer's pictures are drawn from copies at their drawn size.
+    [[nodiscard]] bool MakesCopies() const { return copies; }
     // A 1 by 1 white texture, for rotated plain rectangles.
     SDL_Texture* White();
-    // Frees the textures of pictures that are gone.
+    // Ends a frame: frees the textures of pictures that are gone and copies not drawn for a
+    // while.
     void Evict();
     void Clear();
 
 private:
+    // A picture's part scaled to a size, and the size asked for instead lately.
+    struct Copy {
+        PixelBox source;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::uint64_t drawn = 0;
+        bool opaque = false;
+        int nextWidth = 0;
+        int nextHeight = 0;
+        std::uint64_t nextSince = 0;
+        std::uint64_t nextDrawn = 0;
+        // Making it failed (logged once): the picture is drawn scaled from its texture.
+        bool failed = false;
+    };
     struct Entry {
         std::weak_ptr<const Picture> owner;
         SDL_Texture* texture = nullptr;
@@ -52,7 +86,17 @@ private:
         int height = 0;
         std::uint64_t version = 0;
         bool opaque = false;
+        std::vector<Copy> copies;
     };
+    // The living picture's entry, its texture made if need be; its pixels are released
+    // once uploaded if `release`.
+    Entry& Find(const PicturePtr& picture, bool release);
+    // Fills `copy` with the picture's part scaled to width by height (its old texture freed);
+    // false if it cannot.
+    bool MakeCopy(const Picture& picture, const Entry& entry, Copy& copy, int width, int height);
+    // The texture's pixels, read through a target of its size (empty if that fails).
+    std::vector<std::uint8_t> ReadPixels(SDL_Texture* texture, int width, int height);
+    static void DropCopies(Entry& entry);
     // A texture of this size whose picture is gone, taken out of the cache; else a new one.
     SDL_Texture* TextureOfSize(int width, int height);
     // Puts a living picture's pixels back from its texture.
@@ -64,6 +108,9 @@ private:
     SDL_Texture* spare = nullptr;
     std::uint64_t fillings = 0;
     SDL_Texture* white = nullptr;
+    bool copies = false;
+    // Frames ended by Evict.
+    std::uint64_t frame = 1;
 };
 
 } // namespace Engine

@@ -141,21 +141,32 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
             continue;
         if (auto* image = dynamic_cast<Image*>(&component)) {
             DrawCommand command;
+            Place(command, matrix, rect);
             if (const PicturePtr& picture = image->GetPicture()) {
-                const TextureCache::Texture texture = pictures.Get(picture);
+                if (image->Fit() != ImageFit::Stretch) {
+                    const Rect part = image->VisiblePart(rect.Size());
+                    command.source = { static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
+                        static_cast<int>(std::lround(part.width)), static_cast<int>(std::lround(part.height)) };
+                }
+                const int width = static_cast<int>(std::lround(command.w));
+                const int height = static_cast<int>(std::lround(command.h));
+                const TextureCache::Texture texture = pictures.Get(picture, command.source, width, height);
                 if (texture.texture == nullptr)
                     continue;
                 command.texture = texture.texture;
                 command.version = texture.version;
                 command.opaque = texture.opaque;
                 command.kind = DrawCommand::Kind::Picture;
-                if (image->Fit() != ImageFit::Stretch) {
-                    const Rect part = image->VisiblePart(rect.Size());
-                    command.source = { static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
-                        static_cast<int>(std::lround(part.width)), static_cast<int>(std::lround(part.height)) };
+                if (texture.sized) {
+                    // A copy at this size is blitted unscaled, which needs whole pixels; the
+                    // shift of under half a pixel stays inside the bounds' margin.
+                    command.source = {};
+                    command.x = std::round(command.x + (command.w - static_cast<float>(width)) * 0.5F);
+                    command.y = std::round(command.y + (command.h - static_cast<float>(height)) * 0.5F);
+                    command.w = static_cast<float>(width);
+                    command.h = static_cast<float>(height);
                 }
             }
-            Place(command, matrix, rect);
             Tint(command, image->GetColor(), alpha);
             if (command.a > 0 && command.bounds.Intersects(screen))
                 commands.push_back(command);

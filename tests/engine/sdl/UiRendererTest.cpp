@@ -311,3 +311,39 @@ TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
     EXPECT_EQ(target.At(50, 50).g, 255);
     EXPECT_EQ(target.At(50, 50).r, 0);
 }
+
+// The software renderer draws a picture from a copy scaled once to its drawn size, averaged
+// over the area each pixel covers: a one-pixel checker halved reads as an even grey, where
+// picking pixels would give black and white. A clear pixel's own colour must not bleed.
+TEST_F(UiRendererTest, AScaledPictureIsAveragedOverWhatEachPixelCovers)
+{
+    std::vector<std::uint8_t> checker;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const auto v = static_cast<std::uint8_t>((x + y) % 2 == 0 ? 255 : 0);
+            checker.insert(checker.end(), { v, v, v, 255 });
+        }
+    // Opaque red beside clear green, column by column.
+    std::vector<std::uint8_t> edge;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            edge.insert(edge.end(), x == 0 ? std::initializer_list<std::uint8_t> { 255, 0, 0, 255 } : std::initializer_list<std::uint8_t> { 0, 255, 0, 0 });
+    Image& image = *Box(*canvas, { 50.0F, 50.0F }, { 20.0F, 20.0F }, Color::White()).GetComponent<Image>();
+    image.SetPicture(std::make_shared<const Picture>("Checker", 40, 40, checker));
+    Box(*canvas, { 150.0F, 50.0F }, { 1.0F, 1.0F }, Color::White())
+        .GetComponent<Image>()->SetPicture(std::make_shared<const Picture>("Edge", 2, 2, edge));
+    Draw();
+    for (const auto& [x, y] : { std::pair { 41, 41 }, std::pair { 50, 50 }, std::pair { 58, 55 } }) {
+        EXPECT_NEAR(target.At(x, y).r, 128, 2) << x << "," << y;
+        EXPECT_NEAR(target.At(x, y).g, 128, 2) << x << "," << y;
+    }
+    EXPECT_NEAR(target.At(150, 50).r, 128, 2);
+    EXPECT_EQ(target.At(150, 50).g, 0) << "the clear pixel's green leaks into the edge";
+
+    // A new size (a window resize) is drawn at once, and once it has settled, averaged again.
+    image.Transform().SetSizeDelta({ 10.0F, 10.0F });
+    for (int frame = 0; frame < 12; ++frame)
+        Draw();
+    for (const auto& [x, y] : { std::pair { 46, 46 }, std::pair { 50, 50 }, std::pair { 53, 52 } })
+        EXPECT_NEAR(target.At(x, y).r, 128, 2) << x << "," << y;
+}

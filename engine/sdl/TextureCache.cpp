@@ -22,6 +22,18 @@ constexpr std::uint64_t KeepFrames = 120;
 constexpr int MaxCopySide = 8192;
 constexpr long long MaxCopyPixels = 16LL * 1024 * 1024;
 
+// Textures hold the window's own pixel order, so that the software renderer blits them
+// through its fast paths (a plain copy, or its SIMD blend) instead of reordering each pixel.
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Fills a texture of width by height from RGBA bytes.
+bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height)
+{
+    std::vector<std::uint8_t> ordered(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+    return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, TextureFormat, ordered.data(), width * 4) == 0
+        && SDL_UpdateTexture(texture, nullptr, ordered.data(), width * 4) == 0;
+}
+
 // Whether every pixel of RGBA bytes has full alpha.
 bool IsOpaque(const std::vector<std::uint8_t>& pixels)
 {
@@ -207,7 +219,7 @@ TextureCache::Entry& TextureCache::Find(const PicturePtr& shared, bool release)
     const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
     if (renderer != nullptr && pixels.size() == expected) {
         entry.texture = TextureOfSize(picture.Width(), picture.Height());
-        if (entry.texture != nullptr && SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), picture.Width() * 4) == 0) {
+        if (entry.texture != nullptr && Upload(entry.texture, pixels.data(), picture.Width(), picture.Height())) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.version = ++fillings;
             entry.opaque = IsOpaque(pixels);
@@ -240,8 +252,8 @@ bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& co
     SDL_Texture* texture = nullptr;
     if (!pixels->empty()) {
         const std::vector<std::uint8_t> scaled = Scaled(*pixels, picture.Width(), copy.source, width, height);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, scaled.data(), width * 4) == 0) {
+        texture = SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (texture != nullptr && Upload(texture, scaled.data(), width, height)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             copy.opaque = IsOpaque(scaled);
         } else if (texture != nullptr) {
@@ -288,14 +300,14 @@ SDL_Texture* TextureCache::TextureOfSize(int width, int height)
             return texture;
         }
     }
-    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    return SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
 }
 
 SDL_Texture* TextureCache::White()
 {
     if (white == nullptr && renderer != nullptr) {
         const Uint32 pixel = 0xFFFFFFFFU;
-        white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        white = SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
         if (white != nullptr) {
             SDL_UpdateTexture(white, nullptr, &pixel, 4);
             SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);

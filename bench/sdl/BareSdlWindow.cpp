@@ -1,8 +1,10 @@
 // The yardstick for the SDL backend's figures: a bare SDL2 program that opens a 1280 by 720
 // window and draws 144 tinted 64 by 80 textures every frame, paced to 60 frames a second,
-// with nothing of the engine. measure.py runs it beside the game.
+// with nothing of the engine. measure.py runs it beside the game, and once more with the
+// textures at the size the game's 144-tile board draws its tiles (--tile), overlapping as
+// the board's do, for a comparison pixel for pixel.
 //
-//     bare_sdl_window [--renderer software|opengl] [--frames N]
+//     bare_sdl_window [--renderer software|opengl] [--frames N] [--tile WIDTHxHEIGHT]
 
 #include <SDL.h>
 
@@ -17,13 +19,17 @@ int main(int argc, char** argv)
 {
     bool opengl = false;
     long frames = 0;
+    int width = 64;
+    int height = 80;
     for (int n = 1; n < argc; ++n) {
         if (std::strcmp(argv[n], "--renderer") == 0 && n + 1 < argc) {
             opengl = std::strcmp(argv[++n], "opengl") == 0;
         } else if (std::strcmp(argv[n], "--frames") == 0 && n + 1 < argc) {
             frames = std::strtol(argv[++n], nullptr, 10);
+        } else if (std::strcmp(argv[n], "--tile") == 0 && n + 1 < argc
+                   && std::sscanf(argv[++n], "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
         } else {
-            std::fprintf(stderr, "usage: bare_sdl_window [--renderer software|opengl] [--frames N]\n");
+            std::fprintf(stderr, "usage: bare_sdl_window [--renderer software|opengl] [--frames N] [--tile WIDTHxHEIGHT]\n");
             return 2;
         }
     }
@@ -41,12 +47,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bare_sdl_window: %s\n", SDL_GetError());
         return 1;
     }
-    std::vector<Uint32> pixels(64 * 80);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 64; ++x)
-            pixels[static_cast<std::size_t>(y * 64 + x)] = (x > 57 || y > 73) ? 0xFFC4B28CU : ((x / 8 + y / 8) % 2 ? 0xFFF8F1E0U : 0xFF283C50U);
-    SDL_Texture* tile = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 80);
-    SDL_UpdateTexture(tile, nullptr, pixels.data(), 64 * 4);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y * width + x)]
+                = (x > width - 7 || y > height - 7) ? 0xFFC4B28CU : ((x / 8 + y / 8) % 2 ? 0xFFF8F1E0U : 0xFF283C50U);
+    SDL_Texture* tile = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(tile, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
 
     std::chrono::steady_clock::time_point firstFrame;
@@ -59,7 +66,7 @@ int main(int argc, char** argv)
         SDL_SetRenderDrawColor(renderer, 23, 69, 51, 255);
         SDL_RenderClear(renderer);
         for (int n = 0; n < 144; ++n) {
-            const SDL_Rect at { 20 + (n % 18) * 66, 40 + (n / 18) * 82, 64, 80 };
+            const SDL_Rect at { 20 + (n % 18) * 66, 20 + (n / 18) * 82, width, height };
             SDL_SetTextureColorMod(tile, static_cast<Uint8>(200 + n % 56), 255, static_cast<Uint8>(255 - n % 40));
             SDL_RenderCopy(renderer, tile, nullptr, &at);
         }

@@ -19,7 +19,8 @@ with 144 tinted textures drawn every frame). With the software renderer (and, gi
 - idle CPU on the main menu and on the gameplay screen: CPU milliseconds over 10 s once
   the screen has settled (3 s after start);
 - full redraw: CPU per frame of the 144-tile gameplay board with --full-redraw, beside the
-  bare program's (which always draws everything). Per-frame CPU is (CPU of a 601-frame run
+  bare program's (which always draws everything), with its own 64 by 80 textures and with
+  textures of the game's tile size. Per-frame CPU is (CPU of a 601-frame run
   - CPU of a 301-frame run) / 300, so start-up, loading and teardown cancel out.
 
 Every run uses a fresh scratch data folder of a returning player (the tutorial done, the
@@ -46,6 +47,7 @@ SIZE = ["--size", "1280x720"]
 RETURNING_PLAYER = ["Quillory.MainMenuScene.IsIntroductionShowed", "Quillory.TutorialUseCase.IsCompleted"]
 # The random level: 14 of its 23 boards have 144 tiles at 1280 by 720 (the daily ones fewer).
 BOARD = ["--screen", "gameplay", "--mode", "Random"] + SIZE
+GAME_TILE = "93x114"
 
 
 class Measure:
@@ -211,8 +213,12 @@ def measure_renderer(m, renderer, lines):
 
     game_full = m.per_frame_ms(game + BOARD + ["--theme", "Classic", "--full-redraw"])
     bare_full = m.per_frame_ms(bare, data=False)
+    # At 1280 by 720 the 144-tile board draws its tiles at 93 by 114 pixels (a 64 by 80 tile
+    # has half their pixels): the bare program once more at that size.
+    bare_sized = m.per_frame_ms(bare + ["--tile", GAME_TILE], data=False)
     lines.append(f"[{renderer}] full redraw of the 144-tile board: {game_full:.2f} ms CPU per frame, bare SDL2 "
-                 f"{bare_full:.2f} ms, {game_full / bare_full:.2f} times")
+                 f"{bare_full:.2f} ms, {game_full / bare_full:.2f} times; with the game's tile size ({GAME_TILE}) "
+                 f"bare SDL2 {bare_sized:.2f} ms, {game_full / bare_sized:.2f} times")
 
 
 def main():

@@ -80,8 +80,10 @@ Taps AreaTaps(int start, int length, int size)
 // The part `source` of straight-alpha RGBA pixels `stride` wide, scaled to width by height
 // by averaging the area each new pixel covers. Colours are weighed by their alpha, so clear
 // pixels lend no colour to the edges of what they surround.
-std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int stride, const PixelBox& source, int width, int height)
+std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int stride, const PixelBox& source, int width, int height,
+    const TextureCache::Tint& tint)
 {
+    const float mix[3] = { tint.r / 255.0F, tint.g / 255.0F, tint.b / 255.0F };
     const Taps across = AreaTaps(source.x, source.w, width);
     const Taps down = AreaTaps(source.y, source.h, height);
     // Premultiplied rows of the source part, each already scaled across.
@@ -121,7 +123,7 @@ std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int st
             std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4U;
             const float alpha = sum[3];
             for (int c = 0; c < 3; ++c)
-                pixel[c] = alpha > 0.0F ? static_cast<std::uint8_t>(std::lround(std::clamp(sum[c] / alpha, 0.0F, 255.0F))) : 0;
+                pixel[c] = alpha > 0.0F ? static_cast<std::uint8_t>(std::lround(std::clamp(sum[c] / alpha * mix[c], 0.0F, 255.0F))) : 0;
             pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0F, 255.0F)));
         }
     }
@@ -145,7 +147,7 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& picture)
     return { entry.texture, entry.version, entry.opaque };
 }
 
-TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox& source, int width, int height)
+TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox& source, int width, int height, Tint tint)
 {
     const Picture& picture = *shared;
     if (!copies || width <= 0 || height <= 0 || width > MaxCopySide || height > MaxCopySide
@@ -156,16 +158,17 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
     const PixelBox part = source.IsEmpty() ? whole : source.Intersection(whole);
     Texture result { entry.texture, entry.version, entry.opaque };
     // Drawn whole at its own size, the picture is its own copy.
-    if (part == whole && width == picture.Width() && height == picture.Height()) {
+    if (part == whole && width == picture.Width() && height == picture.Height() && tint.IsWhite()) {
         result.sized = entry.texture != nullptr;
         if (result.sized && picture.HasPixels())
             picture.ReleasePixels();
         return result;
     }
     if (entry.texture != nullptr && !part.IsEmpty()) {
-        auto copy = std::find_if(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part; });
+        const bool firstOfPart = std::none_of(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part; });
+        auto copy = std::find_if(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part && c.tint == tint; });
         if (copy == entry.copies.end()) {
-            entry.copies.push_back(Copy { part });
+            entry.copies.push_back(Copy { part, tint });
             copy = entry.copies.end() - 1;
         }
         bool ready = copy->texture != nullptr && copy->width == width && copy->height == height;
@@ -176,16 +179,17 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
                 copy->nextSince = frame;
             }
             copy->nextDrawn = frame;
-            // A first copy is made at once; a copy still drawn, or a size not yet settled, waits.
+            // A part's first copy is made at once; a copy still drawn, or a size or a further
+            // tint not yet settled, waits.
             const bool settled = copy->drawn + 1 < frame && frame - copy->nextSince >= SettleFrames;
-            if (copy->texture == nullptr || settled) {
+            if ((copy->texture == nullptr && firstOfPart) || settled) {
                 ready = MakeCopy(picture, entry, *copy, width, height);
                 copy->failed = !ready;
             }
         }
         if (ready) {
             copy->drawn = frame;
-            result = { copy->texture, copy->version, copy->opaque, true };
+            result = { copy->texture, copy->version, copy->opaque, true, true };
         }
     }
     if (entry.texture != nullptr && picture.HasPixels())
@@ -251,7 +255,7 @@ bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& co
     }
     SDL_Texture* texture = nullptr;
     if (!pixels->empty()) {
-        const std::vector<std::uint8_t> scaled = Scaled(*pixels, picture.Width(), copy.source, width, height);
+        const std::vector<std::uint8_t> scaled = Scaled(*pixels, picture.Width(), copy.source, width, height, copy.tint);
         texture = SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         if (texture != nullptr && Upload(texture, scaled.data(), width, height)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -28,7 +28,10 @@ namespace Engine {
 // at once, and one whose copy is no longer drawn gets a new one after being drawn at a new
 // size for a few frames running (a window resize settling); until then, and while another
 // size of it is still drawn (one tile of a face pulsing), it is drawn scaled from its
-// texture, so animated sizes do not make copies every frame.
+// texture, so animated sizes do not make copies every frame. A tint is baked into the copy
+// too (the blend of a tinted picture is several times slower): the first tint of a part at
+// once, each further one (a tile darkened while blocked) once drawn for a few frames
+// running, so that a fading tint makes no copies.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -48,11 +51,22 @@ public:
         bool opaque = false;
         // The texture is the asked part already at the asked size: drawn whole, unscaled.
         bool sized = false;
+        // The asked tint is in the texture's pixels: drawn untinted.
+        bool tinted = false;
+    };
+    // A colour multiplied into a picture's red, green and blue.
+    struct Tint {
+        std::uint8_t r = 255;
+        std::uint8_t g = 255;
+        std::uint8_t b = 255;
+        bool operator==(const Tint&) const = default;
+        [[nodiscard]] bool IsWhite() const { return r == 255 && g == 255 && b == 255; }
     };
     Texture Get(const PicturePtr& picture);
     // The texture to draw the part `source` of a picture (empty: all of it) at width by
-    // height pixels: its scaled copy where the renderer makes them, else its texture.
-    Texture Get(const PicturePtr& picture, const PixelBox& source, int width, int height);
+    // height pixels tinted by `tint`: its scaled copy (the tint in it) where the renderer
+    // makes them, else its texture.
+    Texture Get(const PicturePtr& picture, const PixelBox& source, int width, int height, Tint tint);
     // Whether this renderer's pictures are drawn from copies at their drawn size.
     [[nodiscard]] bool MakesCopies() const { return copies; }
     // A 1 by 1 white texture, for rotated plain rectangles.
@@ -66,6 +80,7 @@ private:
     // A picture's part scaled to a size, and the size asked for instead lately.
     struct Copy {
         PixelBox source;
+        Tint tint;
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;

@@ -142,6 +142,7 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
         if (auto* image = dynamic_cast<Image*>(&component)) {
             DrawCommand command;
             Place(command, matrix, rect);
+            bool tintBaked = false;
             if (const PicturePtr& picture = image->GetPicture()) {
                 if (image->Fit() != ImageFit::Stretch) {
                     const Rect part = image->VisiblePart(rect.Size());
@@ -150,13 +151,16 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
                 }
                 const int width = static_cast<int>(std::lround(command.w));
                 const int height = static_cast<int>(std::lround(command.h));
-                const TextureCache::Texture texture = pictures.Get(picture, command.source, width, height);
+                const Color colour = image->GetColor();
+                const TextureCache::Texture texture
+                    = pictures.Get(picture, command.source, width, height, { Byte(colour.r), Byte(colour.g), Byte(colour.b) });
                 if (texture.texture == nullptr)
                     continue;
                 command.texture = texture.texture;
                 command.version = texture.version;
                 command.opaque = texture.opaque;
                 command.kind = DrawCommand::Kind::Picture;
+                tintBaked = texture.tinted;
                 if (texture.sized) {
                     // A copy at this size is blitted unscaled, which needs whole pixels; the
                     // shift of under half a pixel stays inside the bounds' margin.
@@ -168,6 +172,8 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
                 }
             }
             Tint(command, image->GetColor(), alpha);
+            if (tintBaked)
+                command.r = command.g = command.b = 255;
             if (command.a > 0 && command.bounds.Intersects(screen))
                 commands.push_back(command);
         } else if (auto* label = dynamic_cast<Text*>(&component)) {

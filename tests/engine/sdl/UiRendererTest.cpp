@@ -314,7 +314,8 @@ TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
 
 // The software renderer draws a picture from a copy scaled once to its drawn size, averaged
 // over the area each pixel covers: a one-pixel checker halved reads as an even grey, where
-// picking pixels would give black and white. A clear pixel's own colour must not bleed.
+// picking pixels would give black and white. A clear pixel's own colour must not bleed, and
+// a tint baked into a copy must come out as the tint drawn.
 TEST_F(UiRendererTest, AScaledPictureIsAveragedOverWhatEachPixelCovers)
 {
     std::vector<std::uint8_t> checker;
@@ -332,7 +333,14 @@ TEST_F(UiRendererTest, AScaledPictureIsAveragedOverWhatEachPixelCovers)
     image.SetPicture(std::make_shared<const Picture>("Checker", 40, 40, checker));
     Box(*canvas, { 150.0F, 50.0F }, { 1.0F, 1.0F }, Color::White())
         .GetComponent<Image>()->SetPicture(std::make_shared<const Picture>("Edge", 2, 2, edge));
-    Draw();
+    // Tinted (a blocked tile darkened), the same picture's copy holds the tint.
+    Box(*canvas, { 100.0F, 50.0F }, { 20.0F, 20.0F }, { 0.5F, 1.0F, 0.25F })
+        .GetComponent<Image>()->SetPicture(image.GetPicture());
+    for (int frame = 0; frame < 12; ++frame)
+        Draw();
+    EXPECT_NEAR(target.At(100, 50).r, 64, 2);
+    EXPECT_NEAR(target.At(100, 50).g, 128, 2);
+    EXPECT_NEAR(target.At(100, 50).b, 32, 2);
     for (const auto& [x, y] : { std::pair { 41, 41 }, std::pair { 50, 50 }, std::pair { 58, 55 } }) {
         EXPECT_NEAR(target.At(x, y).r, 128, 2) << x << "," << y;
         EXPECT_NEAR(target.At(x, y).g, 128, 2) << x << "," << y;

@@ -16,7 +16,8 @@ with 144 tinted textures drawn every frame). With the software renderer (and, gi
 - peak memory on the gameplay screen with a 144-tile board (--mode Random), 1280 by 720,
   Classic, and Christmas with its music: the largest resident set of a run left for
   4 s and ended with SIGTERM;
-- idle CPU on the main menu and on the gameplay screen: CPU milliseconds over 10 s once
+- idle CPU on the main menu and on the gameplay screen: CPU milliseconds of all threads
+  (nanoseconds as the scheduler counts them) over 10 s once
   the screen has settled (3 s after start);
 - full redraw: CPU per frame of the 144-tile gameplay board with --full-redraw, beside the
   bare program's (which always draws everything), with its own 64 by 80 textures and with
@@ -111,7 +112,7 @@ class Measure:
         finally:
             process.send_signal(signal.SIGTERM)
         _, _, usage = os.wait4(process.pid, 0)
-        return (after - before) * 1000.0, usage.ru_maxrss / 1024.0
+        return cpu_between(before, after) * 1000.0, usage.ru_maxrss / 1024.0
 
     def per_frame_ms(self, command, data=True):
         costs = []
@@ -177,9 +178,30 @@ def differing_share(a, b):
 
 
 def cpu_seconds(pid):
+    """CPU seconds of the process so far: (precise, ticks, thread ids). The precise figure
+    sums its live threads' nanoseconds as the scheduler counts them (/proc/PID/stat counts
+    10 ms clock ticks, too coarse for a few milliseconds of idle), but it loses a thread
+    that ends; the tick figure keeps those."""
+    precise, threads = 0, set()
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                precise += int(f.read().split()[0])
+            threads.add(task)
+        except FileNotFoundError:
+            pass  # a thread that ended between listing and reading
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    ticks = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    return precise / 1e9, ticks, threads
+
+
+def cpu_between(before, after):
+    """The precise CPU seconds between two readings while every thread of the first lived
+    on to the second, else the tick count's."""
+    if before[2] <= after[2]:
+        return after[0] - before[0]
+    return after[1] - before[1]
 
 
 def median_of(runs):
@@ -205,10 +227,10 @@ def measure_renderer(m, renderer, lines):
         results = [m.held_run(game + arguments + m.data_dir()) for _ in range(RUNS)]
         idle = statistics.median(r[0] for r in results)
         peak = statistics.median(r[1] for r in results)
-        lines.append(f"[{renderer}] {name}: idle CPU {idle:.0f} ms per {IDLE_SECONDS:.0f} s, peak memory {peak:.1f} MB")
+        lines.append(f"[{renderer}] {name}: idle CPU {idle:.1f} ms per {IDLE_SECONDS:.0f} s, peak memory {peak:.1f} MB")
     results = [m.held_run(game + BOARD + ["--theme", "Christmas"] + m.data_dir()) for _ in range(RUNS)]
     lines.append(f"[{renderer}] gameplay, 144 tiles, Christmas with its music: idle CPU "
-                 f"{statistics.median(r[0] for r in results):.0f} ms per {IDLE_SECONDS:.0f} s, peak memory "
+                 f"{statistics.median(r[0] for r in results):.1f} ms per {IDLE_SECONDS:.0f} s, peak memory "
                  f"{statistics.median(r[1] for r in results):.1f} MB")
 
     game_full = m.per_frame_ms(game + BOARD + ["--theme", "Classic", "--full-redraw"])

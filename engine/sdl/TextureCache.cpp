@@ -29,9 +29,21 @@ constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Fills a texture of width by height from RGBA bytes.
 bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height)
 {
-    std::vector<std::uint8_t> ordered(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
-    return SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ABGR8888, rgba, width * 4, TextureFormat, ordered.data(), width * 4) == 0
-        && SDL_UpdateTexture(texture, nullptr, ordered.data(), width * 4) == 0;
+    // In bands of rows: a whole converted copy of a window-sized background would add its
+    // size again to the peak of loading, beside the decoded pixels and the texture.
+    constexpr std::size_t BandBytes = 256U * 1024U;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4U;
+    const int bandRows = std::clamp(static_cast<int>(BandBytes / std::max<std::size_t>(rowBytes, 1U)), 1, std::max(height, 1));
+    std::vector<std::uint8_t> ordered(rowBytes * static_cast<std::size_t>(bandRows));
+    for (int y = 0; y < height; y += bandRows) {
+        const int rows = std::min(bandRows, height - y);
+        const SDL_Rect band { 0, y, width, rows };
+        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_ABGR8888, rgba + rowBytes * static_cast<std::size_t>(y),
+                static_cast<int>(rowBytes), TextureFormat, ordered.data(), static_cast<int>(rowBytes)) != 0
+            || SDL_UpdateTexture(texture, &band, ordered.data(), static_cast<int>(rowBytes)) != 0)
+            return false;
+    }
+    return true;
 }
 
 // Whether every pixel of RGBA bytes has full alpha.

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Korvanel::Games::Quillory::App;
 
 namespace {
@@ -24,6 +28,13 @@ bool HasEnvironment(const char* name)
 
 int RunGame(const CommandLine& line)
 {
+#if defined(__GLIBC__)
+    // Pictures, their scaled copies and textures are large blocks that come and go with the
+    // screens: taken straight from the system, a freed one gives its memory back at once
+    // instead of staying in the heap between smaller blocks (the allocator would otherwise
+    // raise this bound after the first large block freed).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+#endif
     // A screenshot needs no screen: with none, SDL draws offscreen.
     if (!line.screenshot.empty() && !HasEnvironment("SDL_VIDEODRIVER") && !HasEnvironment("DISPLAY")
         && !HasEnvironment("WAYLAND_DISPLAY"))

@@ -4,11 +4,12 @@
 
 namespace Engine {
 
-Picture::Picture(std::string name, int width, int height, std::vector<std::uint8_t> pixels)
+Picture::Picture(std::string name, int width, int height, std::vector<std::uint8_t> pixels, Source source)
     : name(std::move(name))
     , width(width)
     , height(height)
     , pixels(std::move(pixels))
+    , source(std::move(source))
 {
     if (width <= 0 || height <= 0)
         throw Base::InvalidOperationException("a picture needs a positive size");
@@ -28,6 +29,16 @@ void Picture::ReleasePixels() const
 {
     // Swapping with an empty vector gives the memory back; clear() would keep it.
     std::vector<std::uint8_t>().swap(pixels);
+}
+
+std::vector<std::uint8_t> Picture::DecodedPixels() const
+{
+    if (!pixels.empty() || !source)
+        return pixels;
+    std::vector<std::uint8_t> decoded = source();
+    if (decoded.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U)
+        decoded.clear();
+    return decoded;
 }
 
 void Picture::RestorePixels(std::vector<std::uint8_t> value) const

@@ -221,6 +221,7 @@ bool ReadRow(png_structp png, png_bytep row)
 PictureDecoder::PictureDecoder(const std::filesystem::path& path, std::string pictureName, Size limit, Warnings kept)
     : file(path)
     , name(std::move(pictureName))
+    , limit(limit)
     , warnings(kept)
     , state(std::make_unique<State>())
 {
@@ -326,7 +327,13 @@ void PictureDecoder::Complete()
         for (int y = 0; y < s.native.height; ++y)
             reducer.AddRow(native.data() + static_cast<std::size_t>(y) * rowBytes);
     }
-    result = std::make_shared<const Picture>(std::move(name), s.size.width, s.size.height, std::move(s.pixels));
+    // Decoding again gives the same pixels, unless the file has changed since.
+    Picture::Source again = [file = file, name = name, limit = limit]() -> std::vector<std::uint8_t> {
+        PictureDecoder decoder(file, name, limit, Warnings::Keep);
+        decoder.Finish();
+        return decoder.Result() != nullptr ? decoder.Result()->Pixels() : std::vector<std::uint8_t> {};
+    };
+    result = std::make_shared<const Picture>(std::move(name), s.size.width, s.size.height, std::move(s.pixels), std::move(again));
     state.reset();
 }
 

@@ -70,6 +70,7 @@ private:
 
     std::filesystem::path file;
     std::string name;
+    Size limit;
     Warnings warnings;
     std::string warning;
     std::unique_ptr<State> state;

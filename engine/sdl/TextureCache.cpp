@@ -155,7 +155,8 @@ void TextureCache::SetRenderer(SDL_Renderer* value)
 
 TextureCache::Texture TextureCache::Get(const PicturePtr& picture)
 {
-    const Entry& entry = Find(picture, true);
+    Entry& entry = Find(picture);
+    MakeTexture(*picture, entry);
     return { entry.texture, entry.version, entry.opaque };
 }
 
@@ -165,18 +166,22 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
     if (!copies || width <= 0 || height <= 0 || width > MaxCopySide || height > MaxCopySide
         || static_cast<long long>(width) * height > MaxCopyPixels)
         return Get(shared);
-    Entry& entry = Find(shared, false);
+    Entry& entry = Find(shared);
+    // A picture that can be decoded again is kept as its copies alone, unless it is drawn
+    // as it is: its full-size texture would only be read to make new copies.
+    const bool copiesOnly = picture.CanDecodeAgain();
     const PixelBox whole { 0, 0, picture.Width(), picture.Height() };
     const PixelBox part = source.IsEmpty() ? whole : source.Intersection(whole);
-    Texture result { entry.texture, entry.version, entry.opaque };
     // Drawn whole at its own size, the picture is its own copy.
     if (part == whole && width == picture.Width() && height == picture.Height() && tint.IsWhite()) {
-        result.sized = entry.texture != nullptr;
-        if (result.sized && picture.HasPixels())
-            picture.ReleasePixels();
-        return result;
+        MakeTexture(picture, entry);
+        return { entry.texture, entry.version, entry.opaque, entry.texture != nullptr };
     }
-    if (entry.texture != nullptr && !part.IsEmpty()) {
+    // Its pixels stay until the copy is made from them.
+    if (!copiesOnly)
+        MakeTexture(picture, entry, false);
+    Texture result { entry.texture, entry.version, entry.opaque };
+    if ((entry.texture != nullptr || copiesOnly) && !part.IsEmpty()) {
         const bool firstOfPart = std::none_of(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part; });
         auto copy = std::find_if(entry.copies.begin(), entry.copies.end(), [&](const Copy& c) { return c.source == part && c.tint == tint; });
         if (copy == entry.copies.end()) {
@@ -202,6 +207,8 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
         if (ready) {
             copy->drawn = frame;
             result = { copy->texture, copy->version, copy->opaque, true, true };
+        } else if (entry.texture == nullptr) {
+            result = StandIn(picture, entry, part, tint);
         }
     }
     if (entry.texture != nullptr && picture.HasPixels())
@@ -209,7 +216,20 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
     return result;
 }
 
-TextureCache::Entry& TextureCache::Find(const PicturePtr& shared, bool release)
+TextureCache::Texture TextureCache::StandIn(const Picture& picture, Entry& entry, const PixelBox& part, Tint tint)
+{
+    // Another size of the part, scaled: with its tint, or untinted to be tinted as drawn.
+    for (const bool sameTint : { true, false }) {
+        for (const Copy& copy : entry.copies) {
+            if (copy.texture != nullptr && copy.source == part && (sameTint ? copy.tint == tint : copy.tint.IsWhite()))
+                return { copy.texture, copy.version, copy.opaque, false, sameTint };
+        }
+    }
+    MakeTexture(picture, entry);
+    return { entry.texture, entry.version, entry.opaque };
+}
+
+TextureCache::Entry& TextureCache::Find(const PicturePtr& shared)
 {
     const Picture& picture = *shared;
     auto found = textures.find(&picture);
@@ -221,40 +241,45 @@ TextureCache::Entry& TextureCache::Find(const PicturePtr& shared, bool release)
         textures.erase(found);
         DropCopies(freed);
         if (freed.texture != nullptr) {
-            if (freed.width == picture.Width() && freed.height == picture.Height())
-                spare = freed.texture;
-            else
-                SDL_DestroyTexture(freed.texture);
+            if (spare != nullptr)
+                SDL_DestroyTexture(spare);
+            spare = freed.texture;
         }
     }
     Entry entry;
     entry.owner = shared;
     entry.width = picture.Width();
     entry.height = picture.Height();
-    const auto& pixels = picture.Pixels();
-    const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
-    if (renderer != nullptr && pixels.size() == expected) {
-        entry.texture = TextureOfSize(picture.Width(), picture.Height());
-        if (entry.texture != nullptr && Upload(entry.texture, pixels.data(), picture.Width(), picture.Height())) {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            entry.version = ++fillings;
-            entry.opaque = IsOpaque(pixels);
-            if (release)
-                picture.ReleasePixels();
-        } else {
-            Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
-            if (entry.texture != nullptr)
-                SDL_DestroyTexture(entry.texture);
-            entry.texture = nullptr;
-        }
-    } else if (renderer != nullptr) {
-        Log::Warning("The picture \"" + picture.Name() + "\" has no pixels to make a texture from");
-    }
-    if (spare != nullptr)
-        SDL_DestroyTexture(spare);
-    spare = nullptr;
-    // Kept even without a texture, so that the failure is logged once, not every frame.
     return textures.emplace(&picture, std::move(entry)).first->second;
+}
+
+void TextureCache::MakeTexture(const Picture& picture, Entry& entry, bool release)
+{
+    if (entry.texture != nullptr || entry.failed || renderer == nullptr)
+        return;
+    const std::vector<std::uint8_t> decoded = picture.HasPixels() ? std::vector<std::uint8_t> {} : picture.DecodedPixels();
+    const auto& pixels = picture.HasPixels() ? picture.Pixels() : decoded;
+    const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
+    entry.failed = true;
+    if (pixels.size() != expected) {
+        Log::Warning("The picture \"" + picture.Name() + "\" has no pixels to make a texture from");
+        return;
+    }
+    entry.texture = TextureOfSize(picture.Width(), picture.Height());
+    if (entry.texture != nullptr && Upload(entry.texture, pixels.data(), picture.Width(), picture.Height())) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.version = ++fillings;
+        entry.opaque = IsOpaque(pixels);
+        entry.failed = false;
+        // The texture is the picture's one copy from now on.
+        if (release && picture.HasPixels())
+            picture.ReleasePixels();
+    } else {
+        Log::Warning("Cannot make a texture for the picture \"" + picture.Name() + "\": " + SDL_GetError());
+        if (entry.texture != nullptr)
+            SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
 }
 
 bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& copy, int width, int height)
@@ -262,7 +287,7 @@ bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& co
     std::vector<std::uint8_t> read;
     const std::vector<std::uint8_t>* pixels = &picture.Pixels();
     if (!picture.HasPixels()) {
-        read = ReadPixels(entry.texture, picture.Width(), picture.Height());
+        read = entry.texture != nullptr ? ReadPixels(entry.texture, picture.Width(), picture.Height()) : picture.DecodedPixels();
         pixels = &read;
     }
     SDL_Texture* texture = nullptr;
@@ -305,7 +330,11 @@ SDL_Texture* TextureCache::TextureOfSize(int width, int height)
     if (spare != nullptr) {
         SDL_Texture* texture = spare;
         spare = nullptr;
-        return texture;
+        int w = 0;
+        int h = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height)
+            return texture;
+        SDL_DestroyTexture(texture);
     }
     for (auto it = textures.begin(); it != textures.end(); ++it) {
         Entry& entry = it->second;
@@ -343,6 +372,13 @@ void TextureCache::Evict()
             it = textures.erase(it);
             continue;
         }
+        // Kept as its copies, a picture that can be decoded again needs its pixels no more:
+        // let go at the frame's end, so that all its parts drawn in the frame were copied.
+        if (entry.texture == nullptr && !entry.copies.empty()) {
+            const PicturePtr picture = entry.owner.lock();
+            if (picture->HasPixels() && picture->CanDecodeAgain())
+                picture->ReleasePixels();
+        }
         for (auto copy = entry.copies.begin(); copy != entry.copies.end();) {
             const std::uint64_t last = std::max(copy->drawn, copy->nextDrawn);
             if (last + KeepFrames < frame) {
@@ -355,6 +391,9 @@ void TextureCache::Evict()
         }
         ++it;
     }
+    if (spare != nullptr)
+        SDL_DestroyTexture(spare);
+    spare = nullptr;
     ++frame;
 }
 

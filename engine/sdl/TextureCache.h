@@ -31,7 +31,10 @@ namespace Engine {
 // texture, so animated sizes do not make copies every frame. A tint is baked into the copy
 // too (the blend of a tinted picture is several times slower): the first tint of a part at
 // once, each further one (a tile darkened while blocked) once drawn for a few frames
-// running, so that a fading tint makes no copies.
+// running, so that a fading tint makes no copies. A picture that can be decoded again (one
+// read from a file) is kept there as its copies alone: no full-size texture unless it is
+// drawn as it is, its pixels let go at the end of the frame that copied it, a new copy
+// decoded afresh, and a copy still to come stood in for by another copy of the part.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -96,16 +99,25 @@ private:
     };
     struct Entry {
         std::weak_ptr<const Picture> owner;
+        // Made when first drawn as it is, or, for a picture that cannot be decoded again,
+        // when first drawn at all.
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         std::uint64_t version = 0;
         bool opaque = false;
+        // Making the texture failed (logged once).
+        bool failed = false;
         std::vector<Copy> copies;
     };
-    // The living picture's entry, its texture made if need be; its pixels are released
-    // once uploaded if `release`.
-    Entry& Find(const PicturePtr& picture, bool release);
+    // The living picture's entry (a new one without a texture).
+    Entry& Find(const PicturePtr& picture);
+    // Makes the entry's texture if it has none; the picture's pixels are released to it
+    // if `release`.
+    void MakeTexture(const Picture& picture, Entry& entry, bool release = true);
+    // What draws a part whose copy at the asked size is not made yet, for a picture kept
+    // as its copies: another copy of the part, else the picture's texture.
+    Texture StandIn(const Picture& picture, Entry& entry, const PixelBox& part, Tint tint);
     // Fills `copy` with the picture's part scaled to width by height (its old texture freed);
     // false if it cannot.
     bool MakeCopy(const Picture& picture, const Entry& entry, Copy& copy, int width, int height);
@@ -119,7 +131,8 @@ private:
 
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<const Picture*, Entry> textures;
-    // While Get makes a texture: one of the right size freed from the entry it replaces.
+    // Within a frame: the texture of a picture that is gone, replaced at its address by a
+    // new one, for the next texture of its size.
     SDL_Texture* spare = nullptr;
     std::uint64_t fillings = 0;
     SDL_Texture* white = nullptr;

@@ -316,6 +316,47 @@ TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
 // over the area each pixel covers: a one-pixel checker halved reads as an even grey, where
 // picking pixels would give black and white. A clear pixel's own colour must not bleed, and
 // a tint baked into a copy must come out as the tint drawn.
+TEST_F(UiRendererTest, APictureThatCanBeDecodedAgainIsKeptAsItsCopies)
+{
+    // Opaque stripes, a column red, a column blue: averaged at half size, purple.
+    std::vector<std::uint8_t> stripes;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            stripes.insert(stripes.end(), { static_cast<std::uint8_t>(x % 2 == 0 ? 255 : 0), 0, static_cast<std::uint8_t>(x % 2 == 0 ? 0 : 255), 255 });
+    int decodes = 0;
+    auto picture = std::make_shared<const Picture>("Stripes", 40, 40, stripes, [&decodes, &stripes] {
+        ++decodes;
+        return stripes;
+    });
+    Image& image = *Box(*canvas, { 50.0F, 50.0F }, { 20.0F, 20.0F }, Color::White()).GetComponent<Image>();
+    image.SetPicture(picture);
+    Draw();
+    EXPECT_FALSE(picture->HasPixels()) << "let go once copied, with no texture of its own";
+    EXPECT_EQ(decodes, 0) << "the first copy is made from the pixels in memory";
+    EXPECT_NEAR(target.At(50, 50).r, 128, 2);
+    EXPECT_NEAR(target.At(50, 50).b, 128, 2);
+
+    // A new size stands in scaled from the old copy, then settles into a copy decoded afresh.
+    image.Transform().SetSizeDelta({ 10.0F, 10.0F });
+    Draw();
+    EXPECT_NEAR(target.At(50, 50).r, 128, 40) << "drawn at once";
+    for (int frame = 0; frame < 12; ++frame)
+        Draw();
+    EXPECT_EQ(decodes, 1);
+    EXPECT_NEAR(target.At(50, 50).r, 128, 2);
+    EXPECT_NEAR(target.At(50, 50).b, 128, 2);
+
+    // Drawn as it is, it gets its texture, from the file again.
+    image.Transform().SetSizeDelta({ 40.0F, 40.0F });
+    Draw();
+    EXPECT_EQ(decodes, 2);
+    EXPECT_FALSE(picture->HasPixels());
+    for (const auto& [x, red] : { std::pair { 30, true }, std::pair { 31, false }, std::pair { 50, true } }) {
+        EXPECT_EQ(target.At(x, 50).r, red ? 255 : 0) << x;
+        EXPECT_EQ(target.At(x, 50).b, red ? 0 : 255) << x;
+    }
+}
+
 TEST_F(UiRendererTest, AScaledPictureIsAveragedOverWhatEachPixelCovers)
 {
     std::vector<std::uint8_t> checker;

@@ -2,6 +2,8 @@
 
 #include "base/Exceptions.h"
 
+#include <utility>
+
 namespace Engine {
 
 Picture::Picture(std::string name, int width, int height, std::vector<std::uint8_t> pixels, Source source)
@@ -29,6 +31,11 @@ void Picture::ReleasePixels() const
 {
     // Swapping with an empty vector gives the memory back; clear() would keep it.
     std::vector<std::uint8_t>().swap(pixels);
+}
+
+std::vector<std::uint8_t> Picture::TakePixels() const
+{
+    return std::exchange(pixels, {});
 }
 
 std::vector<std::uint8_t> Picture::DecodedPixels() const

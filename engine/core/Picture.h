@@ -47,6 +47,9 @@ public:
     // The pixels: those in memory, else decoded again (empty if released and it cannot, or
     // its file cannot be read any more). What it decodes is not kept.
     [[nodiscard]] std::vector<std::uint8_t> DecodedPixels() const;
+    // For the renderer that releases the pixels to its texture and may use them up on the
+    // way: hands them over, released from the picture.
+    [[nodiscard]] std::vector<std::uint8_t> TakePixels() const;
     // Puts the pixels back (width x height x 4 bytes, else InvalidOperationException).
     void RestorePixels(std::vector<std::uint8_t> value) const;
 

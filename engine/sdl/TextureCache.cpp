@@ -4,8 +4,14 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,11 +32,29 @@ constexpr long long MaxCopyPixels = 16LL * 1024 * 1024;
 // through its fast paths (a plain copy, or its SIMD blend) instead of reordering each pixel.
 constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Fills a texture of width by height from RGBA bytes.
-bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height)
+// Gives the whole pages of [begin, end) back to the system: their bytes read as zeros
+// from then on. Only for memory about to be freed.
+void GiveBack(std::uint8_t* begin, std::uint8_t* end)
 {
-    // In bands of rows: a whole converted copy of a window-sized background would add its
-    // size again to the peak of loading, beside the decoded pixels and the texture.
+#if defined(__linux__)
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    (void)begin;
+    (void)end;
+#endif
+}
+
+// Fills a texture of width by height from RGBA bytes. With `consumed` (the same bytes,
+// about to be freed), the rows already in the texture are given back as it goes, so that
+// a window-sized background is not held twice over while it goes up.
+bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int height, std::uint8_t* consumed = nullptr)
+{
+    // In bands of rows: a whole converted copy would add its size again to the peak of
+    // loading, beside the decoded pixels and the texture.
     constexpr std::size_t BandBytes = 256U * 1024U;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4U;
     const int bandRows = std::clamp(static_cast<int>(BandBytes / std::max<std::size_t>(rowBytes, 1U)), 1, std::max(height, 1));
@@ -38,10 +62,13 @@ bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int heigh
     for (int y = 0; y < height; y += bandRows) {
         const int rows = std::min(bandRows, height - y);
         const SDL_Rect band { 0, y, width, rows };
-        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_ABGR8888, rgba + rowBytes * static_cast<std::size_t>(y),
-                static_cast<int>(rowBytes), TextureFormat, ordered.data(), static_cast<int>(rowBytes)) != 0
+        const std::size_t from = rowBytes * static_cast<std::size_t>(y);
+        if (SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_ABGR8888, rgba + from, static_cast<int>(rowBytes), TextureFormat,
+                ordered.data(), static_cast<int>(rowBytes)) != 0
             || SDL_UpdateTexture(texture, &band, ordered.data(), static_cast<int>(rowBytes)) != 0)
             return false;
+        if (consumed != nullptr)
+            GiveBack(consumed, consumed + from + rowBytes * static_cast<std::size_t>(rows));
     }
     return true;
 }
@@ -207,6 +234,10 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
         if (ready) {
             copy->drawn = frame;
             result = { copy->texture, copy->version, copy->opaque, true, true };
+            // Copied whole, it is done with its pixels now (a picture drawn by parts keeps
+            // them to the frame's end).
+            if (copiesOnly && part == whole && picture.HasPixels())
+                picture.ReleasePixels();
         } else if (entry.texture == nullptr) {
             result = StandIn(picture, entry, part, tint);
         }
@@ -257,19 +288,28 @@ void TextureCache::MakeTexture(const Picture& picture, Entry& entry, bool releas
 {
     if (entry.texture != nullptr || entry.failed || renderer == nullptr)
         return;
-    const std::vector<std::uint8_t> decoded = picture.HasPixels() ? std::vector<std::uint8_t> {} : picture.DecodedPixels();
-    const auto& pixels = picture.HasPixels() ? picture.Pixels() : decoded;
+    // Pixels this texture may use up as it goes up: decoded afresh, or a picture's that
+    // can be decoded again and is released to its texture anyway.
+    std::vector<std::uint8_t> owned;
+    if (!picture.HasPixels())
+        owned = picture.DecodedPixels();
+    else if (release && picture.CanDecodeAgain())
+        owned = picture.TakePixels();
+    const bool consume = !owned.empty();
+    const std::vector<std::uint8_t>& pixels = consume ? owned : picture.Pixels();
     const std::size_t expected = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4U;
     entry.failed = true;
     if (pixels.size() != expected) {
         Log::Warning("The picture \"" + picture.Name() + "\" has no pixels to make a texture from");
         return;
     }
+    const bool opaque = IsOpaque(pixels);
     entry.texture = TextureOfSize(picture.Width(), picture.Height());
-    if (entry.texture != nullptr && Upload(entry.texture, pixels.data(), picture.Width(), picture.Height())) {
+    if (entry.texture != nullptr
+        && Upload(entry.texture, pixels.data(), picture.Width(), picture.Height(), consume ? owned.data() : nullptr)) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         entry.version = ++fillings;
-        entry.opaque = IsOpaque(pixels);
+        entry.opaque = opaque;
         entry.failed = false;
         // The texture is the picture's one copy from now on.
         if (release && picture.HasPixels())

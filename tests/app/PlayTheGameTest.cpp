@@ -30,9 +30,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -159,14 +160,18 @@ protected:
     }
 
     // Arrows towards the tile as a player finds the way: from each tile the keys that lead
-    // towards it first (the longer way first), and a key already tried from a tile is not
-    // tried from there again, so the ring cannot go round in circles. False when the ring
-    // does not get there.
+    // towards it first (the longer way first), a key tried from a tile not tried from there
+    // again, and from a tile whose keys are all tried, back along keys already seen to the
+    // nearest tile with one untried. False when every way the ring can go was tried and
+    // the tile was not among them.
     bool FocusTile(const Model::Position& target)
     {
         auto* focus = Engine::Scene::FindObjectOfType<UIBoardKeyboardFocus>();
-        std::set<std::pair<std::string, KeyCode>> tried;
-        for (int presses = 0; presses < 200; ++presses) {
+        constexpr std::array All { KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::DownArrow };
+        // Where each key led from each tile.
+        std::map<std::string, std::map<KeyCode, std::string>> seen;
+        const auto untried = [&](const std::string& tile) { return seen[tile].size() < All.size(); };
+        for (int presses = 0; presses < 400; ++presses) {
             const auto at = focus->FocusedPosition();
             if (!focus->IsShown() || !at) {
                 driver.PressKey(KeyCode::RightArrow);
@@ -174,21 +179,51 @@ protected:
             }
             if (*at == target)
                 return true;
-            const Engine::Vector2 d = CentreOf(target) - CentreOf(*at);
-            const KeyCode across = d.x > 0.0F ? KeyCode::RightArrow : KeyCode::LeftArrow;
-            const KeyCode along = d.y > 0.0F ? KeyCode::UpArrow : KeyCode::DownArrow;
-            const KeyCode backAcross = d.x > 0.0F ? KeyCode::LeftArrow : KeyCode::RightArrow;
-            const KeyCode backAlong = d.y > 0.0F ? KeyCode::DownArrow : KeyCode::UpArrow;
-            const bool wide = std::fabs(d.x) >= std::fabs(d.y);
-            const std::array<KeyCode, 4> keys = wide ? std::array { across, along, backAlong, backAcross }
-                                                     : std::array { along, across, backAcross, backAlong };
-            const auto key = std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return !tried.contains({ at->ToString(), k }); });
-            if (key == keys.end())
-                return false;
-            tried.insert({ at->ToString(), *key });
+            const std::string here = at->ToString();
+            std::optional<KeyCode> key;
+            if (untried(here)) {
+                const Engine::Vector2 d = CentreOf(target) - CentreOf(*at);
+                const KeyCode across = d.x > 0.0F ? KeyCode::RightArrow : KeyCode::LeftArrow;
+                const KeyCode along = d.y > 0.0F ? KeyCode::UpArrow : KeyCode::DownArrow;
+                const KeyCode backAcross = d.x > 0.0F ? KeyCode::LeftArrow : KeyCode::RightArrow;
+                const KeyCode backAlong = d.y > 0.0F ? KeyCode::DownArrow : KeyCode::UpArrow;
+                const bool wide = std::fabs(d.x) >= std::fabs(d.y);
+                const std::array<KeyCode, 4> keys = wide ? std::array { across, along, backAlong, backAcross }
+                                                         : std::array { along, across, backAcross, backAlong };
+                key = *std::find_if(keys.begin(), keys.end(), [&](KeyCode k) { return !seen[here].contains(k); });
+            } else {
+                key = FirstKeyTowardsUntried(seen, here, untried);
+                if (!key)
+                    return false;
+            }
             driver.PressKey(*key);
+            const auto next = focus->FocusedPosition();
+            seen[here][*key] = next ? next->ToString() : here;
         }
         return false;
+    }
+
+    // The first key of the shortest way, along keys already seen, from `from` to a tile
+    // with a key not tried yet; none when there is no such tile.
+    template<typename Untried>
+    static std::optional<KeyCode> FirstKeyTowardsUntried(
+        std::map<std::string, std::map<KeyCode, std::string>>& seen, const std::string& from, const Untried& untried)
+    {
+        std::map<std::string, std::optional<KeyCode>> firstKey { { from, std::nullopt } };
+        std::deque<std::string> queue { from };
+        while (!queue.empty()) {
+            const std::string tile = queue.front();
+            queue.pop_front();
+            if (tile != from && untried(tile))
+                return firstKey.at(tile);
+            for (const auto& [key, next] : seen[tile]) {
+                if (firstKey.contains(next))
+                    continue;
+                firstKey.emplace(next, tile == from ? std::optional { key } : firstKey.at(tile));
+                queue.push_back(next);
+            }
+        }
+        return std::nullopt;
     }
 
     // Uses a button: a tap on it, or Tab until it has the focus and Enter.

@@ -33,6 +33,9 @@ struct DrawCommand {
     std::uint8_t a = 255;
     // A picture whose pixels are all opaque: drawn at full alpha it needs no blending.
     bool opaque = false;
+    // Of a picture drawn unscaled: the part of its texture that is all opaque, copied at
+    // full alpha instead of blended (empty for none).
+    PixelBox core {};
     // The pixels it may touch.
     PixelBox bounds;
 

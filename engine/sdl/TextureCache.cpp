@@ -73,6 +73,43 @@ bool Upload(SDL_Texture* texture, const std::uint8_t* rgba, int width, int heigh
     return true;
 }
 
+// The largest rectangle of opaque pixels about the middle of width by height RGBA bytes
+// (rows of opaque runs through the middle column, the best span of them); empty when it
+// is under half the picture, as then splitting the blit would not pay.
+PixelBox OpaqueCore(const std::vector<std::uint8_t>& pixels, int width, int height)
+{
+    const int middle = width / 2;
+    std::vector<int> left(static_cast<std::size_t>(height), 0);
+    std::vector<int> right(static_cast<std::size_t>(height), 0);
+    const auto opaque = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U + 3U] == 255; };
+    for (int y = 0; y < height; ++y) {
+        int l = middle;
+        int r = middle;
+        if (opaque(middle, y)) {
+            while (l > 0 && opaque(l - 1, y))
+                --l;
+            while (r < width && opaque(r, y))
+                ++r;
+        }
+        left[static_cast<std::size_t>(y)] = l;
+        right[static_cast<std::size_t>(y)] = r;
+    }
+    PixelBox best;
+    for (int top = 0; top < height; ++top) {
+        int l = 0;
+        int r = width;
+        for (int bottom = top; bottom < height; ++bottom) {
+            l = std::max(l, left[static_cast<std::size_t>(bottom)]);
+            r = std::min(r, right[static_cast<std::size_t>(bottom)]);
+            if (r <= l)
+                break;
+            if ((r - l) * (bottom + 1 - top) > best.w * best.h)
+                best = { l, top, r - l, bottom + 1 - top };
+        }
+    }
+    return 2 * best.w * best.h >= width * height ? best : PixelBox {};
+}
+
 // Whether every pixel of RGBA bytes has full alpha.
 bool IsOpaque(const std::vector<std::uint8_t>& pixels)
 {
@@ -233,7 +270,7 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
         }
         if (ready) {
             copy->drawn = frame;
-            result = { copy->texture, copy->version, copy->opaque, true, true };
+            result = { copy->texture, copy->version, copy->opaque, true, true, copy->core };
             // Copied whole, it is done with its pixels now (a picture drawn by parts keeps
             // them to the frame's end).
             if (copiesOnly && part == whole && picture.HasPixels())
@@ -337,6 +374,7 @@ bool TextureCache::MakeCopy(const Picture& picture, const Entry& entry, Copy& co
         if (texture != nullptr && Upload(texture, scaled.data(), width, height)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             copy.opaque = IsOpaque(scaled);
+            copy.core = copy.opaque ? PixelBox {} : OpaqueCore(scaled, width, height);
         } else if (texture != nullptr) {
             SDL_DestroyTexture(texture);
             texture = nullptr;

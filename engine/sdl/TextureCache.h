@@ -56,6 +56,9 @@ public:
         bool sized = false;
         // The asked tint is in the texture's pixels: drawn untinted.
         bool tinted = false;
+        // For a sized copy with clear pixels: a rectangle of it that is all opaque, which
+        // is copied rather than blended (empty if none pays).
+        PixelBox core {};
     };
     // A colour multiplied into a picture's red, green and blue.
     struct Tint {
@@ -90,6 +93,7 @@ private:
         std::uint64_t version = 0;
         std::uint64_t drawn = 0;
         bool opaque = false;
+        PixelBox core {};
         int nextWidth = 0;
         int nextHeight = 0;
         std::uint64_t nextSince = 0;

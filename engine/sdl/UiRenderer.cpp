@@ -169,6 +169,7 @@ void UiRenderer::Walk(GameObject& object, const Affine2D& parentMatrix, const Re
                     command.y = std::round(command.y + (command.h - static_cast<float>(height)) * 0.5F);
                     command.w = static_cast<float>(width);
                     command.h = static_cast<float>(height);
+                    command.core = texture.core;
                 }
             }
             Tint(command, image->GetColor(), alpha);
@@ -317,12 +318,41 @@ void UiRenderer::Execute(const DrawCommand& command)
     // An opaque picture at full alpha is copied: the same pixels as blending, faster.
     if (command.kind == DrawCommand::Kind::Picture)
         SDL_SetTextureBlendMode(texture, command.opaque && command.a == 255 && command.angle == 0.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (command.kind == DrawCommand::Kind::Picture && !command.core.IsEmpty() && command.a == 255 && command.angle == 0.0F) {
+        DrawAroundCore(command, texture);
+        return;
+    }
     const SDL_Rect part { command.source.x, command.source.y, command.source.w, command.source.h };
     const SDL_Rect* source = command.source.IsEmpty() ? nullptr : &part;
     if (command.angle == 0.0F)
         SDL_RenderCopyF(renderer, texture, source, &target);
     else
         SDL_RenderCopyExF(renderer, texture, source, &target, command.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void UiRenderer::DrawAroundCore(const DrawCommand& command, SDL_Texture* texture)
+{
+    // An unscaled picture at whole pixels: its opaque middle is copied, which is several
+    // times faster than blending it, and only the rim around it is blended.
+    const int x = static_cast<int>(command.x);
+    const int y = static_cast<int>(command.y);
+    const int w = static_cast<int>(command.w);
+    const int h = static_cast<int>(command.h);
+    const PixelBox& c = command.core;
+    const auto blit = [&](int px, int py, int pw, int ph) {
+        if (pw <= 0 || ph <= 0)
+            return;
+        const SDL_Rect from { px, py, pw, ph };
+        const SDL_Rect to { x + px, y + py, pw, ph };
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    blit(c.x, c.y, c.w, c.h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    blit(0, 0, w, c.y);
+    blit(0, c.y + c.h, w, h - c.y - c.h);
+    blit(0, c.y, c.x, c.h);
+    blit(c.x + c.w, c.y, w - c.x - c.w, c.h);
 }
 
 } // namespace Engine

@@ -49,6 +49,7 @@ private:
     void Tint(DrawCommand& command, Color color, float alpha) const;
     void FindChanges();
     void Execute(const DrawCommand& command);
+    void DrawAroundCore(const DrawCommand& command, SDL_Texture* texture);
 
     TextLayout* text;
     TextCache labels;

@@ -316,6 +316,47 @@ TEST_F(UiRendererTest, APictureInAFreedPicturesTextureIsDrawnAfresh)
 // over the area each pixel covers: a one-pixel checker halved reads as an even grey, where
 // picking pixels would give black and white. A clear pixel's own colour must not bleed, and
 // a tint baked into a copy must come out as the tint drawn.
+TEST_F(UiRendererTest, AnOpaqueMiddleIsCopiedAndTheRimAroundItBlended)
+{
+    // A tile's shape: a clear corner, a half-clear rim of red, an opaque green middle; at
+    // half size it is drawn from its copy, the middle copied and the rim blended apart.
+    std::vector<std::uint8_t> tile;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool rim = x < 4 || x >= 36 || y < 4 || y >= 36;
+            const bool corner = x < 4 && y < 4;
+            tile.insert(tile.end(), rim ? std::initializer_list<std::uint8_t> { 255, 0, 0, static_cast<std::uint8_t>(corner ? 0 : 128) }
+                                        : std::initializer_list<std::uint8_t> { 0, 255, 0, 255 });
+        }
+    Box(*canvas, { 50.0F, 50.0F }, { 20.0F, 20.0F }, Color::White())
+        .GetComponent<Image>()
+        ->SetPicture(std::make_shared<const Picture>("Tile", 40, 40, tile));
+    Draw();
+    // The box spans 40..60 by 40..60 in the window; its copy is 20 by 20, the rim 2 wide.
+    const struct {
+        int x, y;
+        Rgb expected;
+    } points[] = {
+        { 40, 40, { 0, 0, 0 } }, // the clear corner shows what was under it
+        { 50, 41, { 128, 0, 0 } }, // the rim's last pixels about the middle, half red over black
+        { 41, 50, { 128, 0, 0 } },
+        { 58, 50, { 128, 0, 0 } },
+        { 50, 58, { 128, 0, 0 } },
+        { 42, 42, { 0, 255, 0 } }, // the middle's first and last pixels
+        { 57, 57, { 0, 255, 0 } },
+        { 42, 57, { 0, 255, 0 } },
+        { 39, 50, { 0, 0, 0 } }, // nothing drawn beside it
+        { 60, 50, { 0, 0, 0 } },
+        { 50, 60, { 0, 0, 0 } },
+    };
+    for (const auto& p : points) {
+        const Rgb got = target.At(p.x, p.y);
+        EXPECT_NEAR(got.r, p.expected.r, 2) << p.x << "," << p.y;
+        EXPECT_EQ(got.g, p.expected.g) << p.x << "," << p.y;
+        EXPECT_EQ(got.b, p.expected.b) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(UiRendererTest, APictureThatCanBeDecodedAgainIsKeptAsItsCopies)
 {
     // Opaque stripes, a column red, a column blue: averaged at half size, purple.

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libvorbis-dev
   libsdl2-ttf-dev fonts-dejavu-core xvfb xauth libpng-dev
   g++-aarch64-linux-gnu qemu-user
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev tzdata

@@ -5,10 +5,8 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -18,29 +16,9 @@ namespace Engine {
 
 namespace {
 
-// Channels past the sources' own, for one-shots.
+// The sources' own channels, and at least this many above them for one-shots.
+constexpr int SourceChannels = 48;
 constexpr int OneShotChannels = 16;
-
-// What each source channel goes on with, looping, once the rest of its clip it plays now
-// is over: read on the sound card's thread, which SDL_mixer calls back when a channel ends,
-// so that the loop has no gap. Channels past these loop their clip from its start.
-constexpr int ChainedChannels = 64;
-std::array<std::atomic<Mix_Chunk*>, ChainedChannels> chained {};
-
-void Chain(int channel, Mix_Chunk* next)
-{
-    if (channel >= 0 && channel < ChainedChannels)
-        chained[static_cast<std::size_t>(channel)].store(next);
-}
-
-void SDLCALL ChannelFinished(int channel)
-{
-    if (channel < 0 || channel >= ChainedChannels)
-        return;
-    // The mixer holds its lock here, so that playing on from here is safe.
-    if (Mix_Chunk* next = chained[static_cast<std::size_t>(channel)].exchange(nullptr))
-        Mix_PlayChannel(channel, next, -1);
-}
 
 // An event that only wakes the frame loop from its wait (nobody handles it).
 Uint32 SDLCALL WakeFrameLoop(Uint32, void*)
@@ -62,6 +40,7 @@ std::uint64_t Counter()
 SdlAudio::SdlAudio(World& owner, double closeAfter)
     : AudioOutput(owner)
     , closeAfterSeconds(closeAfter)
+    , mixer(SourceChannels + OneShotChannels)
 {
 }
 
@@ -70,14 +49,8 @@ SdlAudio::~SdlAudio()
     FinishClosing(true);
     if (closeTimer != 0)
         SDL_RemoveTimer(closeTimer);
-    for (Track& track : tracks)
-        StopClip(track);
-    if (opened)
-        Mix_HaltChannel(-1);
-    for (auto& [clip, sound] : sounds)
-        Mix_FreeChunk(sound.chunk);
     if (opened) {
-        Mix_CloseAudio();
+        SDL_CloseAudioDevice(mixer.Detach());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -99,31 +72,18 @@ void SdlAudio::Open()
         failed = true;
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!mixer.Open()) {
         giveUp("No sound device");
         return;
     }
-    int openedFrequency = 0;
-    std::uint16_t openedFormat = 0;
-    int openedChannels = 0;
-    if (Mix_QuerySpec(&openedFrequency, &openedFormat, &openedChannels) == 0) {
-        Mix_CloseAudio();
-        giveUp("No usable sound device");
-        return;
-    }
-    if (openedFrequency != frequency || openedFormat != format || openedChannels != channels) {
-        // The copies were made for another card format.
-        for (auto& [clip, sound] : sounds)
-            Mix_FreeChunk(sound.chunk);
+    if (mixer.Frequency() != frequency || mixer.OutputChannels() != channels) {
+        // The copies were made for another card format (nothing plays them now).
         sounds.clear();
-        frequency = openedFrequency;
-        format = openedFormat;
-        channels = openedChannels;
+        frequency = mixer.Frequency();
+        channels = mixer.OutputChannels();
     }
     opened = true;
     deviceHeld = false;
-    Mix_ChannelFinished(ChannelFinished);
-    Reserve();
     // What plays comes in on this frame's sync, where the model (or the closed device) has it.
     for (Track& track : tracks)
         track.playing = false;
@@ -138,30 +98,29 @@ void SdlAudio::Close()
         }
         StopClip(track);
     }
-    Mix_HaltChannel(-1);
+    // The next device starts afresh, not held.
+    mixer.HaltAll();
+    mixer.ResumeAll();
+    const SDL_AudioDeviceID device = mixer.Detach();
     opened = false;
     deviceHeld = false;
     quiet = false;
     if (closeTimer != 0)
         SDL_RemoveTimer(closeTimer);
     closeTimer = 0;
-    // Nothing here calls SDL_mixer again before FinishClosing.
+    // Nothing initialises SDL's audio again before FinishClosing.
     closerDone = false;
-    closer = std::thread([this] {
-        Mix_CloseAudio();
+    closer = std::thread([this, device] {
+        SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         closerDone = true;
     });
 }
 
-bool SdlAudio::FinishClosing(bool wait)
+void SdlAudio::FinishClosing(bool wait)
 {
-    if (!closer.joinable())
-        return true;
-    if (!wait && !closerDone)
-        return false;
-    closer.join();
-    return true;
+    if (closer.joinable() && (wait || closerDone))
+        closer.join();
 }
 
 bool SdlAudio::Sounding() const
@@ -184,17 +143,13 @@ void SdlAudio::HoldDevice(bool held)
             track.heardFrom = Heard(track);
             track.heardSince = 0;
         }
-        Mix_Pause(-1);
+        mixer.PauseAll();
         return;
     }
-    Mix_Resume(-1);
     // The game's own pauses stay.
+    mixer.ResumeAll();
     for (Track& track : tracks) {
-        if (!track.playing)
-            continue;
-        if (track.paused)
-            Mix_Pause(track.channel);
-        else
+        if (track.playing && !track.paused)
             track.heardSince = Counter();
     }
 }
@@ -236,20 +191,24 @@ double SdlAudio::Heard(const Track& track) const
 
 void SdlAudio::Reserve()
 {
-    if (!opened)
-        return;
     // Sources keep the channels below the one-shot pool, in the order they came.
-    const int reserved = static_cast<int>(tracks.size());
-    if (Mix_AllocateChannels(-1) < reserved + OneShotChannels)
-        Mix_AllocateChannels(reserved + OneShotChannels);
-    Mix_ReserveChannels(reserved);
+    mixer.Reserve(static_cast<int>(std::min(tracks.size(), static_cast<std::size_t>(SourceChannels))));
+}
+
+int SdlAudio::ChannelOf(std::size_t place)
+{
+    return place < static_cast<std::size_t>(SourceChannels) ? static_cast<int>(place) : -1;
 }
 
 void SdlAudio::Followed(AudioSource& source)
 {
     Track track;
     track.source = &source;
-    track.channel = static_cast<int>(tracks.size());
+    track.channel = ChannelOf(tracks.size());
+    if (track.channel < 0 && !saidSilentSources) {
+        Log::Warning("More than " + std::to_string(SourceChannels) + " audio sources: the later ones are silent");
+        saidSilentSources = true;
+    }
     tracks.push_back(track);
     Reserve();
 }
@@ -284,19 +243,17 @@ void SdlAudio::BeginFrame()
         for (Track& track : tracks)
             Sync(track);
     }
-    // Only now: every track whose clip changed has let go of its chunks into the old copy.
+    // Only now: every track whose clip changed has let go of the old copy.
     ForgetUnheldSounds();
+    FinishClosing(false);
 }
 
 void SdlAudio::ForgetUnheldSounds()
 {
-    // Freeing a chunk calls SDL_mixer: a copy waits while the device is closing.
-    if (!FinishClosing(false))
-        return;
     for (auto it = sounds.begin(); it != sounds.end();) {
         if (it->second.clip.expired()) {
-            // Halts a one-shot's channel that still plays the last of it.
-            Mix_FreeChunk(it->second.chunk);
+            // A one-shot's channel may still play the last of it.
+            mixer.HaltPlayingFrom(it->second.pcm);
             it = sounds.erase(it);
         } else {
             ++it;
@@ -311,7 +268,7 @@ void SdlAudio::EndFrame()
         if (track.playing && !source.IsClipPlaying())
             StopClip(track);
         if (opened && track.playing)
-            Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
+            mixer.SetVolume(track.channel, source.EffectiveVolume());
     }
     CloseWhenQuiet();
 }
@@ -332,9 +289,9 @@ void SdlAudio::Sync(Track& track)
         if (source.IsPaused()) {
             track.heardFrom = Heard(track);
             track.heardSince = 0;
-            Mix_Pause(track.channel);
+            mixer.Pause(track.channel);
         } else {
-            Mix_Resume(track.channel);
+            mixer.Resume(track.channel);
             track.heardSince = Counter();
         }
         track.paused = source.IsPaused();
@@ -343,11 +300,8 @@ void SdlAudio::Sync(Track& track)
         if (shot.number <= track.lastOneShot)
             continue;
         track.lastOneShot = shot.number;
-        if (Sound* sound = SoundFor(shot.clip)) {
-            const int channel = Mix_PlayChannel(-1, sound->chunk, 0);
-            if (channel >= 0)
-                Mix_Volume(channel, MixVolume(source.EffectiveVolume() * shot.volumeScale));
-        }
+        if (Sound* sound = SoundFor(shot.clip))
+            mixer.Play(ChannelMixer::AnyFreeChannel, sound->pcm, 0, source.EffectiveVolume() * shot.volumeScale);
     }
 }
 
@@ -360,52 +314,35 @@ void SdlAudio::StartClip(Track& track, double at)
     track.pickUp = false;
     track.heardFrom = at;
     track.heardSince = 0;
-    if (!opened)
+    if (!opened || track.channel < 0)
         return;
     Sound* sound = SoundFor(source.Clip());
     if (sound == nullptr)
         return;
-    Mix_Chunk* chunk = sound->chunk;
-    int loops = source.Loop() ? -1 : 0;
-    const std::size_t frameBytes = static_cast<std::size_t>(channels) * (SDL_AUDIO_BITSIZE(format) / 8U);
-    auto skip = static_cast<std::size_t>(at * frequency) * frameBytes;
-    if (skip >= sound->pcm.size()) {
+    const ChannelMixer::Samples whole(sound->pcm);
+    auto skip = static_cast<std::size_t>(at * frequency) * static_cast<std::size_t>(channels);
+    if (skip >= whole.size()) {
         // Past the end: a clip that plays once is over, a looping one starts round.
         if (!source.Loop())
             return;
         skip = 0;
     }
-    const bool chains = source.Loop() && track.channel < ChainedChannels;
-    if (skip > 0 && (!source.Loop() || chains)) {
-        // A seek: a chunk over the rest of the clip, played once; a looping clip goes on
-        // with the whole of it.
-        track.partial = Mix_QuickLoad_RAW(sound->pcm.data() + skip, static_cast<Uint32>(sound->pcm.size() - skip));
-        if (track.partial == nullptr)
-            return;
-        chunk = track.partial;
-        loops = 0;
-        if (chains)
-            Chain(track.channel, sound->chunk);
-    } else if (skip > 0) {
-        track.heardFrom = 0.0;
-    }
-    Mix_Volume(track.channel, MixVolume(source.EffectiveVolume()));
-    if (Mix_PlayChannel(track.channel, chunk, loops) >= 0)
+    const float volume = source.EffectiveVolume();
+    // After a seek the rest of the clip plays once; a looping clip goes on with the whole
+    // of it from there.
+    const int channel = skip == 0
+        ? mixer.Play(track.channel, whole, source.Loop() ? ChannelMixer::Forever : 0, volume)
+        : mixer.Play(track.channel, whole.subspan(skip), 0, volume, source.Loop() ? whole : ChannelMixer::Samples {});
+    if (channel >= 0)
         track.heardSince = Counter();
 }
 
 void SdlAudio::StopClip(Track& track)
 {
-    // Before the halt, which calls back: a stopped clip goes on with nothing.
-    Chain(track.channel, nullptr);
     if (opened && track.playing)
-        Mix_HaltChannel(track.channel);
+        mixer.Halt(track.channel);
     track.playing = false;
     track.paused = false;
-    if (track.partial != nullptr) {
-        Mix_FreeChunk(track.partial);
-        track.partial = nullptr;
-    }
 }
 
 SdlAudio::Sound* SdlAudio::SoundFor(const std::shared_ptr<const AudioClip>& clip)
@@ -415,8 +352,9 @@ SdlAudio::Sound* SdlAudio::SoundFor(const std::shared_ptr<const AudioClip>& clip
     auto found = sounds.find(clip.get());
     if (found != sounds.end()) {
         if (!found->second.clip.expired())
-            return found->second.chunk == nullptr ? nullptr : &found->second;
-        Mix_FreeChunk(found->second.chunk);
+            return found->second.converted ? &found->second : nullptr;
+        // Another clip where an old one was: the old copy may still sound.
+        mixer.HaltPlayingFrom(found->second.pcm);
         sounds.erase(found);
     }
     Sound sound;
@@ -424,27 +362,22 @@ SdlAudio::Sound* SdlAudio::SoundFor(const std::shared_ptr<const AudioClip>& clip
     // The clip's PCM converted once to the card's format.
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(),
-        format, static_cast<Uint8>(channels), frequency);
-    const std::size_t bytes = clip->Samples().size() * sizeof(std::int16_t);
+        AUDIO_S16SYS, static_cast<Uint8>(channels), frequency);
+    const std::size_t count = clip->Samples().size();
     if (built >= 0) {
-        sound.pcm.resize(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(sound.pcm.data(), clip->Samples().data(), bytes);
-        cvt.buf = sound.pcm.data();
-        cvt.len = static_cast<int>(bytes);
+        sound.pcm.resize(count * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(sound.pcm.data(), clip->Samples().data(), count * sizeof(std::int16_t));
+        cvt.buf = reinterpret_cast<Uint8*>(sound.pcm.data());
+        cvt.len = static_cast<int>(count * sizeof(std::int16_t));
         if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
-            sound.pcm.resize(built == 0 ? bytes : static_cast<std::size_t>(cvt.len_cvt));
-            sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+            sound.pcm.resize(built == 0 ? count : static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+            sound.converted = true;
         }
     }
-    if (sound.chunk == nullptr)
+    if (!sound.converted)
         Log::Warning("Cannot play the sound \"" + clip->Name() + "\": " + SDL_GetError());
     Sound& kept = sounds.emplace(clip.get(), std::move(sound)).first->second;
-    return kept.chunk == nullptr ? nullptr : &kept;
-}
-
-int SdlAudio::MixVolume(float gain)
-{
-    return static_cast<int>(std::lround(std::clamp(gain, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+    return kept.converted ? &kept : nullptr;
 }
 
 } // namespace Engine

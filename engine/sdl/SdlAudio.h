@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/sdl/ChannelMixer.h"
 
 #include <atomic>
 #include <cstddef>
@@ -10,21 +11,19 @@
 #include <unordered_map>
 #include <vector>
 
-struct Mix_Chunk;
-
 namespace Engine {
 
 class AudioClip;
 class AudioSource;
 class World;
 
-// The audio output that makes sources audible through SDL2_mixer. Each frame (see
-// AudioOutput) it first brings the sound card in line with what the game asked for: one
-// channel per followed source for its clip (started, restarted, sought, paused, resumed,
-// stopped as the source says), one-shots on free channels; then, once the model's time has
-// moved, it ends the channels of clips that ended and sets each channel's gain to its
-// source's volume times its group's current blend. Without a sound device it runs silent
-// (said once in the log) and keeps the model's time all the same.
+// The audio output that makes sources audible on SDL's sound device, through a ChannelMixer
+// of its own. Each frame (see AudioOutput) it first brings the sound card in line with what
+// the game asked for: one channel per followed source for its clip (started, restarted,
+// sought, paused, resumed, stopped as the source says), one-shots on free channels; then,
+// once the model's time has moved, it ends the channels of clips that ended and sets each
+// channel's gain to its source's volume times its group's current blend. Without a sound
+// device it runs silent (said once in the log) and keeps the model's time all the same.
 //
 // The device is open only while something may sound: it opens in the frame of the first
 // sound (quick enough that the sound still starts in its frame), and closes once nothing
@@ -35,7 +34,8 @@ class World;
 // for the close, and the close itself (tens of milliseconds, waiting for the sound thread)
 // runs on a thread of its own so that no frame waits for it. What was playing at the close
 // is picked up on reopening where the device had got to, and a looping clip that resumes
-// inside itself goes on with its whole clip.
+// inside itself goes on with its whole clip. Up to 48 sources sound at once; the ones that
+// come after them keep their time, silent (said once in the log).
 class SdlAudio final : public AudioOutput {
 public:
     static constexpr double DefaultCloseAfterSeconds = 3.0;
@@ -47,6 +47,8 @@ public:
     [[nodiscard]] bool IsAudible() const { return opened; }
     // The clips it keeps a card-format copy of: those some source or one-shot still holds.
     [[nodiscard]] std::size_t HeldSoundCount() const { return sounds.size(); }
+    // What plays: each source on the channel of its place among them, one-shots above.
+    [[nodiscard]] const ChannelMixer& Mixer() const { return mixer; }
 
 private:
     struct Track {
@@ -64,14 +66,13 @@ private:
         // Closed while it played: it goes on from `resumeAt` unless the game moved it.
         bool pickUp = false;
         double resumeAt = 0.0;
-        // A chunk over the rest of the clip after a seek, owned; it plays once, and a
-        // looping clip goes on with its whole chunk from there.
-        Mix_Chunk* partial = nullptr;
     };
     struct Sound {
         std::weak_ptr<const AudioClip> clip;
-        std::vector<std::uint8_t> pcm;
-        Mix_Chunk* chunk = nullptr;
+        // In the device's format; the mixer's channels borrow it.
+        std::vector<std::int16_t> pcm;
+        // False when SDL could not convert the clip (said in the log): it stays silent.
+        bool converted = false;
     };
 
     void Followed(AudioSource& source) override;
@@ -81,9 +82,8 @@ private:
 
     void Open();
     void Close();
-    // Waits for a close under way (`wait`), or only takes up one that is over; whether no
-    // close is under way any more, so that SDL_mixer may be called again.
-    bool FinishClosing(bool wait);
+    // Waits for a close under way (`wait`), or only takes up one that is over.
+    void FinishClosing(bool wait);
     // Something sounds, or is about to: a clip playing and not paused, or a one-shot.
     [[nodiscard]] bool Sounding() const;
     void HoldDevice(bool held);
@@ -96,7 +96,8 @@ private:
     void Sync(Track& track);
     void StartClip(Track& track, double at);
     void StopClip(Track& track);
-    static int MixVolume(float gain);
+    // The channel of the source at `place` among them; -1 past the sources' channels.
+    [[nodiscard]] static int ChannelOf(std::size_t place);
 
     double closeAfterSeconds;
     // The device and, with it, SDL's audio subsystem are up.
@@ -104,17 +105,20 @@ private:
     // The device could not be had: the game runs silent from then on.
     bool failed = false;
     bool deviceHeld = false;
+    bool saidSilentSources = false;
     // Since when (SDL_GetTicks64) nothing has sounded on the open device.
     bool quiet = false;
     std::uint64_t quietSince = 0;
     int closeTimer = 0;
     std::thread closer;
     std::atomic<bool> closerDone { false };
+    // The device's format, which the copies of the clips are in.
     int frequency = 0;
-    std::uint16_t format = 0;
     int channels = 0;
     std::vector<Track> tracks;
     std::unordered_map<const AudioClip*, Sound> sounds;
+    // Last, so that it goes first: its channels borrow the sounds.
+    ChannelMixer mixer;
 };
 
 } // namespace Engine

@@ -7,7 +7,6 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,15 +77,13 @@ TEST_P(SdlAudioTest, PlaysTheScenesSourcesAndTheMixerFrameByFrame)
         runner.RunFrames(2);
         EXPECT_TRUE(source.IsPlaying());
         if (!Silent()) {
-            EXPECT_EQ(Mix_Playing(0), 1) << "the source's channel plays";
+            EXPECT_TRUE(audio.Mixer().IsPlaying(0)) << "the source's channel plays";
         }
 
         // Switching the source off silences it at once.
         source.SetEnabled(false);
         EXPECT_EQ(audio.SourceCount(), 0U);
-        if (!Silent()) {
-            EXPECT_EQ(Mix_Playing(0), 0);
-        }
+        EXPECT_FALSE(audio.Mixer().IsPlaying(0));
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0U);
     EXPECT_LE(log.Count(LogLevel::Warning), 1U) << "no device is said once";
@@ -106,16 +103,16 @@ TEST(SdlAudio, ALoopingClipPickedUpInsideItselfGoesOnWithTheWholeClip)
     music.SetTime(0.2);
     runner.RunFrames(1);
     ASSERT_TRUE(audio.IsAudible());
-    ASSERT_NE(Mix_GetChunk(0), nullptr);
-    const Uint32 rest = Mix_GetChunk(0)->alen;
+    const std::size_t rest = audio.Mixer().PlayingLength(0);
+    ASSERT_GT(rest, 0U);
     // The device plays the rest of the clip in real time, then loops the whole clip with
     // no frame of the game's in between.
     SDL_Delay(200);
-    ASSERT_EQ(Mix_Playing(0), 1);
-    EXPECT_GT(Mix_GetChunk(0)->alen, rest);
+    ASSERT_TRUE(audio.Mixer().IsPlaying(0));
+    EXPECT_GT(audio.Mixer().PlayingLength(0), rest);
     runner.RunFrames(1);
     EXPECT_TRUE(music.IsPlaying());
-    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(audio.Mixer().IsPlaying(0));
 }
 
 TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
@@ -131,7 +128,7 @@ TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
         effects.PlayOneShot(Tone(0.05));
         runner.RunFrames(1);
         EXPECT_TRUE(audio.IsAudible()) << round;
-        EXPECT_GE(Mix_Playing(-1), 1) << round << ": the one-shot plays in its frame";
+        EXPECT_EQ(audio.Mixer().PlayingCount(), 1) << round << ": the one-shot plays in its frame";
         runner.RunFor(0.1F);
         EXPECT_TRUE(audio.IsAudible()) << round << ": open for a while after the last sound";
         SDL_Delay(80);
@@ -140,10 +137,7 @@ TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
         // The close runs on a thread of its own, taken up on a frame once it is over.
         SDL_Delay(100);
         runner.RunFrames(1);
-        int frequency = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        EXPECT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 0) << round << ": the device is closed";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U) << round << ": the device is closed, SDL's audio with it";
     }
     // Looping music sounds on: the device stays, and a game's pause lets it go.
     music.Play();
@@ -159,8 +153,8 @@ TEST(SdlAudio, ClosesTheDeviceAfterSilenceAndOpensItForTheNextSound)
     music.UnPause();
     runner.RunFrames(1);
     EXPECT_TRUE(audio.IsAudible());
-    EXPECT_EQ(Mix_Playing(1), 1) << "the music's channel";
-    EXPECT_EQ(Mix_Paused(1), 0);
+    EXPECT_TRUE(audio.Mixer().IsPlaying(1)) << "the music's channel";
+    EXPECT_FALSE(audio.Mixer().IsPaused(1));
 }
 
 TEST(SdlAudio, InTheBackgroundNothingSoundsAndMusicGoesOnWhereItWasHeard)
@@ -176,15 +170,15 @@ TEST(SdlAudio, InTheBackgroundNothingSoundsAndMusicGoesOnWhereItWasHeard)
     music.Play();
     runner.RunFrames(1);
     ASSERT_TRUE(audio.IsAudible());
-    const Uint32 whole = Mix_GetChunk(0)->alen;
+    const std::size_t whole = audio.Mixer().PlayingLength(0);
     SDL_Delay(150);
 
     world.SetApplicationPaused(true);
     runner.RunFrames(1);
-    EXPECT_EQ(Mix_Paused(0), 1) << "held at once";
+    EXPECT_TRUE(audio.Mixer().IsPaused(0)) << "held at once";
     effects.PlayOneShot(Tone(0.05));
     runner.RunFrames(1);
-    EXPECT_EQ(Mix_Playing(1), 0) << "a sound asked for in the background waits";
+    EXPECT_EQ(audio.Mixer().PlayingCount(), 1) << "a sound asked for in the background waits";
     SDL_Delay(80);
     runner.RunFrames(1);
     EXPECT_FALSE(audio.IsAudible()) << "nothing sounds: the device closes";
@@ -192,17 +186,42 @@ TEST(SdlAudio, InTheBackgroundNothingSoundsAndMusicGoesOnWhereItWasHeard)
     world.SetApplicationPaused(false);
     runner.RunFrames(1);
     ASSERT_TRUE(audio.IsAudible());
-    EXPECT_EQ(Mix_Playing(0), 1);
-    EXPECT_EQ(Mix_Paused(0), 0);
-    EXPECT_GE(Mix_Playing(-1), 2) << "the waiting one-shot sounds now";
-    ASSERT_NE(Mix_GetChunk(0), nullptr);
-    const Uint32 rest = Mix_GetChunk(0)->alen;
+    EXPECT_TRUE(audio.Mixer().IsPlaying(0));
+    EXPECT_FALSE(audio.Mixer().IsPaused(0));
+    EXPECT_EQ(audio.Mixer().PlayingCount(), 2) << "the waiting one-shot sounds now";
+    const std::size_t rest = audio.Mixer().PlayingLength(0);
     // About 0.15 s of the 0.4 s had been heard: it goes on from there, not from the start.
     EXPECT_LT(rest, whole * 3 / 4);
     EXPECT_GT(rest, whole / 4);
     SDL_Delay(350);
-    EXPECT_EQ(Mix_Playing(0), 1);
-    EXPECT_EQ(Mix_GetChunk(0)->alen, whole) << "then loops the whole clip";
+    EXPECT_TRUE(audio.Mixer().IsPlaying(0));
+    EXPECT_EQ(audio.Mixer().PlayingLength(0), whole) << "then loops the whole clip";
+}
+
+TEST(SdlAudio, SourcesPastTheirChannelsStaySilentAndLeaveTheOneShotsTheirs)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    CapturingLogSink log;
+    HeadlessRunner runner;
+    SdlAudio audio(runner.GetWorld());
+    const std::shared_ptr<const AudioClip> tone = Tone(1.0);
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 50; ++i) {
+        auto& source = runner.GetWorld().CreateObject("Source").AddComponent<AudioSource>();
+        source.SetClip(tone);
+        source.SetLoop(true);
+        source.Play();
+        sources.push_back(&source);
+    }
+    sources.back()->PlayOneShot(Tone(0.5));
+    runner.RunFrames(2);
+    ASSERT_TRUE(audio.IsAudible());
+    EXPECT_EQ(audio.Mixer().PlayingCount(), 48 + 1) << "48 sources and the one-shot above them";
+    EXPECT_TRUE(audio.Mixer().IsPlaying(47));
+    EXPECT_LT(audio.Mixer().PlayingLength(48), audio.Mixer().PlayingLength(0)) << "the one-shot, shorter than the tone";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1U) << "said once";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the later ones are silent"));
+    EXPECT_TRUE(sources.back()->IsPlaying()) << "and keeps its time";
 }
 
 TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
@@ -233,7 +252,7 @@ TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
     EXPECT_EQ(audio.HeldSoundCount(), 1U);
     effects.Play();
     runner.RunFrames(1);
-    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_TRUE(audio.Mixer().IsPlaying(0));
 }
 
 } // namespace

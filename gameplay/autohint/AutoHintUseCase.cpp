@@ -2,9 +2,13 @@
 
 #include "base/Delegate.h"
 #include "base/Exceptions.h"
+#include "engine/tasks/RoutineScheduler.h"
+#include "engine/tasks/RoutineWait.h"
 #include "engine/tasks/WaitForSeconds.h"
 #include "gameplay/autohint/InMemoryAutoHintGateway.h"
 #include "model/TanzorSolitaire.h"
+
+#include <cmath>
 
 namespace Korvanel::Games::Quillory::UseCases::AutoHint::Impl {
 
@@ -28,6 +32,24 @@ std::span<const std::int32_t> Required(std::span<const std::int32_t> intervals)
 std::unique_ptr<IAutoHintGateway> OrInMemory(std::unique_ptr<IAutoHintGateway> gateway)
 {
     return gateway != nullptr ? std::move(gateway) : std::make_unique<InMemoryAutoHintGateway>();
+}
+
+// The clock the tick's waits are measured on; only read while the tick runs, so there is
+// a world.
+double Clock()
+{
+    return Engine::RoutineScheduler::Current()->Now();
+}
+
+// A wait that ends by `time`: rounded down to a float, it may end a hair early (and is then
+// waited out), but never a frame late.
+Engine::WaitForSeconds WaitToReach(double time)
+{
+    const double seconds = time - Clock();
+    float wait = static_cast<float>(seconds);
+    if (static_cast<double>(wait) > seconds)
+        wait = std::nextafter(wait, 0.0F);
+    return Engine::WaitForSeconds(wait);
 }
 
 } // namespace
@@ -57,6 +79,8 @@ void AutoHintUseCase::Stop()
 {
     if (!update.Running())
         return;
+    elapsedTime = ElapsedTime();
+    onGrid = false;
     update.Stop();
     stopped = true;
 }
@@ -68,7 +92,7 @@ void AutoHintUseCase::SetEnabled(bool value)
     enabled = value;
     gateway->SaveEnabledValue(value);
     OnPropertyChanged(EnabledProperty);
-    elapsedTime = 0;
+    RestartCount();
     ResetAutoHint();
 }
 
@@ -84,19 +108,41 @@ void AutoHintUseCase::UnregisterForEvents()
     mahjong->Undone() -= ::Base::Bind<&AutoHintUseCase::HandleTilesUndone>(this);
 }
 
+std::int32_t AutoHintUseCase::ElapsedTime() const
+{
+    return elapsedTime + static_cast<std::int32_t>(StepsPassed() - countedSteps);
+}
+
 Engine::Routine AutoHintUseCase::Update()
 {
+    // A new tick's first step only lays the grid down; one that takes over after a reset
+    // keeps the grid, so the count stays in step with the second.
+    if (!onGrid) {
+        tickOrigin = Clock();
+        countedSteps = 0;
+        onGrid = true;
+    }
     // The task ends this routine once stopped, so it only ever waits and counts.
     for (;;) {
-        co_await Engine::WaitForSeconds(1.0F);
-        ++elapsedTime;
         const std::int32_t interval = intervalsInSeconds[currentIntervalInSecondsIndex];
         const std::int32_t every = interval < 2 ? 1 : interval;
-        if (elapsedTime >= 1 && elapsedTime % every == 0) {
-            TryToRequestHint();
-            elapsedTime = 0;
-        }
+        const std::int64_t due = countedSteps + (every - elapsedTime);
+        while (StepsPassed() < due)
+            co_await WaitToReach(tickOrigin + static_cast<double>(due));
+        elapsedTime = every;
+        countedSteps = due;
+        TryToRequestHint();
+        elapsedTime = 0;
     }
+}
+
+std::int64_t AutoHintUseCase::StepsPassed() const
+{
+    // Without a running tick nothing is counting (and there may be no clock to read).
+    if (!onGrid || !update.Running())
+        return countedSteps;
+    // The step a wait for it ends on: the scheduler's tolerance, and whole steps only.
+    return static_cast<std::int64_t>(std::floor(Clock() - tickOrigin + Engine::RoutineWait::Tolerance));
 }
 
 void AutoHintUseCase::TryToRequestHint()
@@ -113,6 +159,17 @@ void AutoHintUseCase::AdvanceInterval()
         ++currentIntervalInSecondsIndex;
 }
 
+void AutoHintUseCase::RestartCount()
+{
+    countedSteps = StepsPassed();
+    elapsedTime = 0;
+    // The tick waits for the step the old count was due on: a new one on the same grid
+    // waits for the new due step instead. A tick that has not taken its first step yet
+    // reads the new count when it does.
+    if (onGrid && update.Running())
+        update = Engine::Task(Update());
+}
+
 void AutoHintUseCase::ResetAutoHint()
 {
     mahjong->ResetHint();
@@ -127,13 +184,13 @@ void AutoHintUseCase::OnPropertyChanged(const char* propertyName)
 void AutoHintUseCase::HandleTilesMatched(const void*, const Model::MatchEventArgs&)
 {
     AdvanceInterval();
-    elapsedTime = 0;
+    RestartCount();
     ResetAutoHint();
 }
 
 void AutoHintUseCase::HandleTilesUndone(const void*, const Model::MatchEventArgs&)
 {
-    elapsedTime = 0;
+    RestartCount();
     ResetAutoHint();
 }
 

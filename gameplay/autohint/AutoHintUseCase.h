@@ -25,6 +25,10 @@ namespace Korvanel::Games::Quillory::UseCases::AutoHint::Impl {
 // to the next, longer interval; the last one repeats. A match, an undo or a change of the
 // switch restarts the count and clears the hint on show. The hint reaches the screen
 // through the session's Hinted event.
+//
+// The tick's steps lie on a grid of whole seconds from its first step, and its routine
+// sleeps through to the step where a hint is due in one wait: an idle game wakes the frame
+// loop once per hint, not every second. The count in between is read off the clock.
 class AutoHintUseCase final : public UseCases::API::UseCaseBase, public API::IAutoHintUseCaseInputPort {
 public:
     static constexpr const char* EnabledProperty = "Enabled";
@@ -51,14 +55,19 @@ public:
     ::Base::Event<::Base::PropertyChangedEventArgs>& PropertyChanged() override { return propertyChanged; }
 
     // Idle seconds counted since the last reset, and the place of the interval in force.
-    [[nodiscard]] std::int32_t ElapsedTime() const { return elapsedTime; }
+    [[nodiscard]] std::int32_t ElapsedTime() const;
     [[nodiscard]] std::size_t CurrentIntervalInSecondsIndex() const { return currentIntervalInSecondsIndex; }
 
 private:
-    // The tick: waits a second between steps for as long as the task runs.
+    // The tick: lays its grid down on its first step (unless it takes over one), then
+    // waits for each step where a hint is due, for as long as the task runs.
     Engine::Routine Update();
+    // Steps of the grid the tick has come to by the current frame.
+    [[nodiscard]] std::int64_t StepsPassed() const;
     void TryToRequestHint();
     void AdvanceInterval();
+    // The count starts again from 0 at the current step.
+    void RestartCount();
     void ResetAutoHint();
     void OnPropertyChanged(const char* propertyName);
 
@@ -67,7 +76,13 @@ private:
 
     std::span<const std::int32_t> intervalsInSeconds;
     std::size_t currentIntervalInSecondsIndex = 0;
+    // The count as of grid step `countedSteps`; the steps after it add to it.
     std::int32_t elapsedTime = 0;
+    std::int64_t countedSteps = 0;
+    // Step k of the tick falls at tickOrigin + k seconds on the task runner's clock. There
+    // is a grid from a tick's first step until Stop, which banks the count.
+    double tickOrigin = 0.0;
+    bool onGrid = false;
     Model::TanzorSolitaire* mahjong;
     std::unique_ptr<IAutoHintGateway> gateway;
     bool enabled;

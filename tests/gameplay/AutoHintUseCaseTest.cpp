@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +159,32 @@ TEST(AutoHintUseCase, AMatchMovesOnToTheNextInterval)
     game.RunUntil(20.5);
     ASSERT_EQ(game.shown.size(), 3U);
     EXPECT_EQ(game.shown.back(), 20.25) << "15 steps after the match";
+}
+
+TEST(AutoHintUseCase, AnIdleGameSleepsUntilTheHintIsDue)
+{
+    // The window loop sleeps for as long as the world's earliest wait: one wake per hint,
+    // not one per second counted.
+    Game game(OpenRow(), Regular);
+    Engine::World& world = game.runner.GetWorld();
+    game.Start();
+    game.runner.RunFrames(1);
+    EXPECT_FALSE(world.NeedsNextFrame());
+    EXPECT_EQ(world.SecondsUntilNextWait(), 20.0);
+
+    game.RunUntil(30.0);
+    ASSERT_EQ(game.shown.size(), 1U);
+    EXPECT_EQ(world.SecondsUntilNextWait(), FirstFrame + 40 - 30.0) << "the next hint, on the same grid";
+
+    // The tick waited for 40.25; the match at 30 starts the count again, due at 49.25.
+    MatchEnds(game.session);
+    game.runner.RunFrames(1);
+    EXPECT_FALSE(world.NeedsNextFrame());
+    EXPECT_EQ(world.SecondsUntilNextWait(), FirstFrame + 49 - game.Now());
+
+    game.hints.Stop();
+    game.runner.RunFrames(1);
+    EXPECT_EQ(world.SecondsUntilNextWait(), std::numeric_limits<double>::infinity()) << "stopped, nothing to wake for";
 }
 
 TEST(AutoHintUseCase, SwitchedOffItKeepsCountingButAsksForNothing)

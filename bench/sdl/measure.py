@@ -164,8 +164,14 @@ def png_pixels(data):
     return width, height, channels, rows
 
 
+# A picture stood in for by a copy tinted as drawn, until its own tinted copy is made a few
+# frames on, differs from it by rounding only; a picture missing differs by far more.
+SAME_PIXEL = 4
+
+
 def differing_share(a, b):
-    """The share of pixels that differ between two screenshots of one size."""
+    """The share of pixels that differ (by more than SAME_PIXEL in a channel) between two
+    screenshots of one size."""
     wa, ha, ca, rows_a = png_pixels(a)
     wb, hb, cb, rows_b = png_pixels(b)
     if (wa, ha, ca) != (wb, hb, cb):
@@ -173,7 +179,8 @@ def differing_share(a, b):
     differing = 0
     for row_a, row_b in zip(rows_a, rows_b):
         if row_a != row_b:
-            differing += sum(1 for x in range(wa) if row_a[x * ca:(x + 1) * ca] != row_b[x * ca:(x + 1) * ca])
+            differing += sum(1 for x in range(wa)
+                             if any(abs(row_a[x * ca + k] - row_b[x * ca + k]) > SAME_PIXEL for k in range(ca)))
     return differing / (wa * ha)
 
 

@@ -159,6 +159,25 @@ Taps AreaTaps(int start, int length, int size)
 std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int stride, const PixelBox& source, int width, int height,
     const TextureCache::Tint& tint)
 {
+    // A picture one pixel across (or down), stretched: a gradient. Its columns (or rows)
+    // are all alike, so one is worked out and repeated.
+    if (source.w == 1 && width > 1) {
+        const std::vector<std::uint8_t> column = Scaled(pixels, stride, source, 1, height, tint);
+        std::vector<std::uint8_t> result(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = result.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4U;
+            for (int x = 0; x < width; ++x)
+                std::memcpy(row + static_cast<std::size_t>(x) * 4U, column.data() + static_cast<std::size_t>(y) * 4U, 4U);
+        }
+        return result;
+    }
+    if (source.h == 1 && height > 1) {
+        const std::vector<std::uint8_t> line = Scaled(pixels, stride, source, width, 1, tint);
+        std::vector<std::uint8_t> result(static_cast<std::size_t>(height) * line.size());
+        for (int y = 0; y < height; ++y)
+            std::memcpy(result.data() + static_cast<std::size_t>(y) * line.size(), line.data(), line.size());
+        return result;
+    }
     const float mix[3] = { tint.r / 255.0F, tint.g / 255.0F, tint.b / 255.0F };
     const Taps across = AreaTaps(source.x, source.w, width);
     const Taps down = AreaTaps(source.y, source.h, height);
@@ -198,9 +217,11 @@ std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& pixels, int st
             }
             std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4U;
             const float alpha = sum[3];
+            // Rounded by adding a half: every value is clamped to 0..255 first.
+            const float unweigh = alpha > 0.0F ? 1.0F / alpha : 0.0F;
             for (int c = 0; c < 3; ++c)
-                pixel[c] = alpha > 0.0F ? static_cast<std::uint8_t>(std::lround(std::clamp(sum[c] / alpha * mix[c], 0.0F, 255.0F))) : 0;
-            pixel[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0F, 255.0F)));
+                pixel[c] = static_cast<std::uint8_t>(std::clamp(sum[c] * unweigh * mix[c], 0.0F, 255.0F) + 0.5F);
+            pixel[3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0F, 255.0F) + 0.5F);
         }
     }
     return result;

@@ -1,6 +1,7 @@
 // A measured run of window resizes on the gameplay screen: the real platform scene (main
 // menu, gameplay screen, notices) on the SDL backend, a 144-tile board (the random level)
-// chosen on the menu by a click, then the window resized through a sequence of sizes, again and again.
+// chosen on the menu by a click (the longest frame of that switch is reported), then the
+// window resized through a sequence of sizes, again and again.
 // For each resize it reports the process's CPU time from the request to the frame that has
 // drawn the new size and gone quiet (every frame the resize caused), and prints the median
 // per size and over all of them.
@@ -216,15 +217,23 @@ int main(int argc, char** argv)
         };
         settle(600);
         // The random level (its board has room for all 144 tiles), dealt again until a
-        // deal lays all of them.
+        // deal lays all of them. The switch's longest frame is the one a player could see stall.
         UIGameplayUseCasePresenter* board = nullptr;
+        double switchFrame = 0.0;
         for (int attempt = 0; attempt < 20 && (board == nullptr || board->TileCount() != 144); ++attempt) {
             if (board != nullptr) {
                 ClickCentre(world, backend, "Canvas/Gameplay/GameplayBoard/Menu");
                 settle(600);
             }
             ClickCentre(world, backend, "Canvas/MainMenu/SafeArea/Levels/ButtonRandom");
-            settle(600);
+            switchFrame = 0.0;
+            for (int frames = 0; frames < 600; ++frames) {
+                const double before = CpuMilliseconds();
+                world.Frame(1.0F / 60.0F);
+                switchFrame = std::max(switchFrame, CpuMilliseconds() - before);
+                if (!world.NeedsNextFrame() && !backend.LastFrameChanged())
+                    break;
+            }
             board = Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
             if (board == nullptr || world.Root().FindChild("Canvas/Gameplay") == nullptr)
                 Fail("the gameplay screen did not open");
@@ -237,6 +246,7 @@ int main(int argc, char** argv)
         }
         std::printf("gameplay screen: %zu tiles, %s theme, %s renderer, %s\n", board->TileCount(), themeName.c_str(),
             renderer == RendererKind::Software ? "software" : "OpenGL", SDL_GetCurrentVideoDriver());
+        std::printf("switch from the main menu: longest frame %.2f ms CPU\n", switchFrame);
 
         std::map<std::string, std::vector<double>> bySize;
         std::map<std::string, std::vector<double>> redrawBySize;

@@ -60,6 +60,8 @@ public:
     void WaitForEvents(double seconds);
     // Whether the last Render changed any pixel.
     [[nodiscard]] bool LastFrameChanged() const { return changed; }
+    // Whether the last Render showed pictures that better copies replace within a few frames.
+    [[nodiscard]] bool Settling() const { return painter.Settling(); }
     // When the first frame reached the display (steady clock), for start-up measurements.
     [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> FirstPresented() const { return firstPresented; }
     [[nodiscard]] Vector2 PixelSize() const;

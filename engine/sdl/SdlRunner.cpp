@@ -55,7 +55,7 @@ void SdlRunner::Run(long long maxFrames)
         if (world->HasQuit() || (maxFrames > 0 && frames >= maxFrames))
             break;
         slept = Slept::No;
-        if (!backend->LastFrameChanged() && !world->NeedsNextFrame()) {
+        if (!backend->LastFrameChanged() && !backend->Settling() && !world->NeedsNextFrame()) {
             const double wait = world->SecondsUntilNextWait();
             backend->WaitForEvents(wait);
             slept = std::isinf(wait) ? Slept::ForInput : Slept::ForTime;

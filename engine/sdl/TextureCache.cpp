@@ -288,6 +288,9 @@ TextureCache::Texture TextureCache::Get(const PicturePtr& shared, const PixelBox
                 ready = MakeCopy(picture, entry, *copy, width, height);
                 copy->failed = !ready;
             }
+            // Not drawn at its own size any more, it settles if drawn so for a few frames.
+            if (!ready && !copy->failed && copy->drawn + 1 < frame)
+                waiting = true;
         }
         if (ready) {
             copy->drawn = frame;
@@ -493,6 +496,8 @@ void TextureCache::Evict()
     if (spare != nullptr)
         SDL_DestroyTexture(spare);
     spare = nullptr;
+    settling = waiting;
+    waiting = false;
     ++frame;
 }
 

@@ -80,6 +80,10 @@ public:
     // Ends a frame: frees the textures of pictures that are gone and copies not drawn for a
     // while.
     void Evict();
+    // Whether the frame just ended drew a picture stood in for by another, whose own copy
+    // comes once it has been drawn so for a few frames more: the window loop keeps drawing
+    // until it has, rather than sleeping on the stand-in.
+    [[nodiscard]] bool Settling() const { return settling; }
     void Clear();
 
 private:
@@ -143,6 +147,9 @@ private:
     bool copies = false;
     // Frames ended by Evict.
     std::uint64_t frame = 1;
+    // A copy that will settle was waited for in this frame, and in the last one ended.
+    bool waiting = false;
+    bool settling = false;
 };
 
 } // namespace Engine

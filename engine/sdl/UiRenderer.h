@@ -41,6 +41,9 @@ public:
     // Brings the target up to date with the tree; returns the rectangles drawn (none when
     // nothing changed).
     const DirtyRegion& Draw(World& world, int pixelWidth, int pixelHeight);
+    // Whether the last Draw showed a picture that a better copy replaces within a few
+    // frames (see TextureCache::Settling).
+    [[nodiscard]] bool Settling() const { return pictures.Settling(); }
 
 private:
     void Collect(World& world);

@@ -430,10 +430,18 @@ TEST_F(UiRendererTest, AScaledPictureIsAveragedOverWhatEachPixelCovers)
     EXPECT_NEAR(target.At(150, 50).r, 128, 2);
     EXPECT_EQ(target.At(150, 50).g, 0) << "the clear pixel's green leaks into the edge";
 
-    // A new size (a window resize) is drawn at once, and once it has settled, averaged again.
+    // A new size (a window resize) is drawn at once, and once it has settled, averaged
+    // again; until then the renderer asks for the frames that settle it.
+    EXPECT_FALSE(painter.Settling());
     image.Transform().SetSizeDelta({ 10.0F, 10.0F });
-    for (int frame = 0; frame < 12; ++frame)
+    int settlingFrames = 0;
+    for (int frame = 0; frame < 12; ++frame) {
         Draw();
+        settlingFrames += painter.Settling() ? 1 : 0;
+    }
+    EXPECT_FALSE(painter.Settling());
+    EXPECT_GT(settlingFrames, 0);
+    EXPECT_LT(settlingFrames, 12);
     for (const auto& [x, y] : { std::pair { 46, 46 }, std::pair { 50, 50 }, std::pair { 53, 52 } })
         EXPECT_NEAR(target.At(x, y).r, 128, 2) << x << "," << y;
 }

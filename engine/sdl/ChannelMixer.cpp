@@ -42,8 +42,9 @@ bool Within(ChannelMixer::Samples part, ChannelMixer::Samples block)
 
 } // namespace
 
-ChannelMixer::ChannelMixer(int channelCount)
+ChannelMixer::ChannelMixer(int channelCount, int outputs)
     : channels(static_cast<std::size_t>(std::max(channelCount, 0)))
+    , outputChannels(std::max(outputs, 1))
 {
 }
 
@@ -88,7 +89,7 @@ SDL_AudioDeviceID ChannelMixer::Detach()
     return detached;
 }
 
-int ChannelMixer::Play(int channel, Samples samples, int loops, float volume, Samples next)
+int ChannelMixer::Play(int channel, Samples samples, int loops, float volume, Samples next, Layout layout)
 {
     if (samples.empty())
         return -1;
@@ -103,7 +104,8 @@ int ChannelMixer::Play(int channel, Samples samples, int loops, float volume, Sa
     Channel* playing = At(channel);
     if (playing == nullptr)
         return -1;
-    *playing = Channel { samples, 0, std::max(loops, Forever), next, FixedVolume(volume), false };
+    const auto spread = static_cast<std::size_t>(layout == Layout::Mono ? outputChannels : 1);
+    *playing = Channel { samples, 0, spread, std::max(loops, Forever), next, FixedVolume(volume), false };
     return channel;
 }
 
@@ -193,7 +195,7 @@ std::size_t ChannelMixer::PlayingLength(int channel) const
 {
     const DeviceLock lock(device);
     const Channel* found = At(channel);
-    return found != nullptr ? found->samples.size() : 0;
+    return found != nullptr ? found->samples.size() * found->spread : 0;
 }
 
 void ChannelMixer::Mix(std::span<std::int16_t> out)
@@ -221,13 +223,21 @@ void ChannelMixer::Mix(std::span<std::int16_t> out)
 void ChannelMixer::Add(Channel& channel, std::span<std::int32_t> sum)
 {
     while (!sum.empty() && !channel.samples.empty()) {
-        const std::size_t count = std::min(sum.size(), channel.samples.size() - channel.at);
-        const std::int16_t* from = channel.samples.data() + channel.at;
-        for (std::size_t i = 0; i < count; ++i)
-            sum[i] += (static_cast<std::int32_t>(from[i]) * channel.volume) >> VolumeBits;
+        const std::size_t length = channel.samples.size() * channel.spread;
+        const std::size_t count = std::min(sum.size(), length - channel.at);
+        // A stretch may begin and end inside a frame of the output.
+        const std::int16_t* from = channel.samples.data() + channel.at / channel.spread;
+        std::size_t side = channel.at % channel.spread;
+        for (std::size_t i = 0; i < count; ++i) {
+            sum[i] += (static_cast<std::int32_t>(*from) * channel.volume) >> VolumeBits;
+            if (++side == channel.spread) {
+                side = 0;
+                ++from;
+            }
+        }
         sum = sum.subspan(count);
         channel.at += count;
-        if (channel.at < channel.samples.size())
+        if (channel.at < length)
             continue;
         channel.at = 0;
         if (channel.loops != 0) {

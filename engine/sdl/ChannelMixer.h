@@ -9,8 +9,9 @@
 
 namespace Engine {
 
-// Plays blocks of interleaved signed 16-bit samples, already in the sound device's format,
-// on a fixed set of channels, and sums them into the device's buffers in its callback. A
+// Plays blocks of interleaved signed 16-bit samples at the sound device's rate, with its
+// channel count or with one channel (each sample then goes to every output channel), on a
+// fixed set of channels, and sums them into the device's buffers in its callback. A
 // channel borrows its block: the owner keeps it alive and unchanged until the channel lets
 // go of it (it ends, is halted, or is given another). The channels below the reserved count
 // are played on by number only; a play on any free channel takes the first free one above
@@ -22,10 +23,13 @@ namespace Engine {
 class ChannelMixer final {
 public:
     using Samples = std::span<const std::int16_t>;
+    // How a block's samples lie: as the output's, or one channel for all of them.
+    enum class Layout { Output, Mono };
     static constexpr int AnyFreeChannel = -1;
     static constexpr int Forever = -1;
 
-    explicit ChannelMixer(int channelCount);
+    // Until a device opens, the output has `outputChannels` channels.
+    explicit ChannelMixer(int channelCount, int outputChannels = 2);
     ~ChannelMixer();
     ChannelMixer(const ChannelMixer&) = delete;
     ChannelMixer& operator=(const ChannelMixer&) = delete;
@@ -45,9 +49,10 @@ public:
 
     // Plays `samples` on `channel` (or on AnyFreeChannel), cutting off what it played:
     // `loops` more times after the first (Forever: until halted), at `volume` (0 to 1);
-    // then, if `next` is not empty, goes on with `next`, looping forever, with no gap in
-    // between. Returns the channel, or -1 when none is free or `samples` is empty.
-    int Play(int channel, Samples samples, int loops, float volume, Samples next = {});
+    // then, if `next` is not empty, goes on with `next` (laid out as `samples` are),
+    // looping forever, with no gap in between. Returns the channel, or -1 when none is free
+    // or `samples` is empty.
+    int Play(int channel, Samples samples, int loops, float volume, Samples next = {}, Layout layout = Layout::Output);
     void SetVolume(int channel, float volume);
     // A paused channel keeps its place and its channel.
     void Pause(int channel);
@@ -68,7 +73,8 @@ public:
     [[nodiscard]] bool IsPlaying(int channel) const;
     [[nodiscard]] bool IsPaused(int channel) const;
     [[nodiscard]] int PlayingCount() const;
-    // The length in samples of the block the channel plays now; 0 when it plays none.
+    // The length of the block the channel plays now, in the output's samples (a 1-channel
+    // block's sample counts once for each output channel); 0 when it plays none.
     [[nodiscard]] std::size_t PlayingLength(int channel) const;
 
     // Fills `out` with the sum of the channels that play, clamped to 16 bits, and moves
@@ -78,7 +84,11 @@ public:
 private:
     struct Channel {
         Samples samples;
+        // In the output's samples.
         std::size_t at = 0;
+        // Output samples each of its samples goes to: 1, or the output's channel count for
+        // a 1-channel block.
+        std::size_t spread = 1;
         int loops = 0;
         Samples next;
         // Out of 1 << VolumeBits.

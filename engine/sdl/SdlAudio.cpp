@@ -77,7 +77,8 @@ void SdlAudio::Open()
         return;
     }
     if (mixer.Frequency() != frequency || mixer.OutputChannels() != channels) {
-        // The copies were made for another card format (nothing plays them now).
+        // The sounds were made for another card format; nothing plays them now (the last
+        // close halted every channel), so their clips may go.
         sounds.clear();
         frequency = mixer.Frequency();
         channels = mixer.OutputChannels();
@@ -248,12 +249,26 @@ void SdlAudio::BeginFrame()
     FinishClosing(false);
 }
 
+std::size_t SdlAudio::HeldCopyBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& held : sounds)
+        bytes += held.second.copy.size() * sizeof(std::int16_t);
+    return bytes;
+}
+
+ChannelMixer::Samples SdlAudio::Sound::Pcm() const
+{
+    return borrowed ? ChannelMixer::Samples(clip->Samples()) : ChannelMixer::Samples(copy);
+}
+
 void SdlAudio::ForgetUnheldSounds()
 {
     for (auto it = sounds.begin(); it != sounds.end();) {
-        if (it->second.clip.expired()) {
-            // A one-shot's channel may still play the last of it.
-            mixer.HaltPlayingFrom(it->second.pcm);
+        if (it->second.clip.use_count() == 1) {
+            // A one-shot's channel may still play the last of it: halted under the device's
+            // lock, so that its thread is out of the samples before they go.
+            mixer.HaltPlayingFrom(it->second.Pcm());
             it = sounds.erase(it);
         } else {
             ++it;
@@ -300,8 +315,10 @@ void SdlAudio::Sync(Track& track)
         if (shot.number <= track.lastOneShot)
             continue;
         track.lastOneShot = shot.number;
-        if (Sound* sound = SoundFor(shot.clip))
-            mixer.Play(ChannelMixer::AnyFreeChannel, sound->pcm, 0, source.EffectiveVolume() * shot.volumeScale);
+        if (Sound* sound = SoundFor(shot.clip)) {
+            mixer.Play(ChannelMixer::AnyFreeChannel, sound->Pcm(), 0, source.EffectiveVolume() * shot.volumeScale, {},
+                sound->layout);
+        }
     }
 }
 
@@ -319,8 +336,10 @@ void SdlAudio::StartClip(Track& track, double at)
     Sound* sound = SoundFor(source.Clip());
     if (sound == nullptr)
         return;
-    const ChannelMixer::Samples whole(sound->pcm);
-    auto skip = static_cast<std::size_t>(at * frequency) * static_cast<std::size_t>(channels);
+    const ChannelMixer::Samples whole = sound->Pcm();
+    // In whole frames of the samples played.
+    const auto frame = static_cast<std::size_t>(sound->layout == ChannelMixer::Layout::Mono ? 1 : channels);
+    auto skip = static_cast<std::size_t>(at * frequency) * frame;
     if (skip >= whole.size()) {
         // Past the end: a clip that plays once is over, a looping one starts round.
         if (!source.Loop())
@@ -331,8 +350,9 @@ void SdlAudio::StartClip(Track& track, double at)
     // After a seek the rest of the clip plays once; a looping clip goes on with the whole
     // of it from there.
     const int channel = skip == 0
-        ? mixer.Play(track.channel, whole, source.Loop() ? ChannelMixer::Forever : 0, volume)
-        : mixer.Play(track.channel, whole.subspan(skip), 0, volume, source.Loop() ? whole : ChannelMixer::Samples {});
+        ? mixer.Play(track.channel, whole, source.Loop() ? ChannelMixer::Forever : 0, volume, {}, sound->layout)
+        : mixer.Play(track.channel, whole.subspan(skip), 0, volume, source.Loop() ? whole : ChannelMixer::Samples {},
+            sound->layout);
     if (channel >= 0)
         track.heardSince = Counter();
 }
@@ -349,35 +369,38 @@ SdlAudio::Sound* SdlAudio::SoundFor(const std::shared_ptr<const AudioClip>& clip
 {
     if (!opened || clip == nullptr)
         return nullptr;
-    auto found = sounds.find(clip.get());
-    if (found != sounds.end()) {
-        if (!found->second.clip.expired())
-            return found->second.converted ? &found->second : nullptr;
-        // Another clip where an old one was: the old copy may still sound.
-        mixer.HaltPlayingFrom(found->second.pcm);
-        sounds.erase(found);
-    }
+    // A sound holds its clip: no other clip can come where it was while the sound is kept.
+    if (const auto found = sounds.find(clip.get()); found != sounds.end())
+        return found->second.playable ? &found->second : nullptr;
     Sound sound;
     sound.clip = clip;
+    if (clip->Frequency() == frequency && (clip->Channels() == channels || clip->Channels() == 1)) {
+        // Played from its own samples, a 1-channel clip on every speaker: music is not held twice.
+        sound.borrowed = true;
+        sound.layout = clip->Channels() == channels ? ChannelMixer::Layout::Output : ChannelMixer::Layout::Mono;
+        sound.playable = true;
+        return &sounds.emplace(clip.get(), std::move(sound)).first->second;
+    }
     // The clip's PCM converted once to the card's format.
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(),
         AUDIO_S16SYS, static_cast<Uint8>(channels), frequency);
     const std::size_t count = clip->Samples().size();
-    if (built >= 0) {
-        sound.pcm.resize(count * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(sound.pcm.data(), clip->Samples().data(), count * sizeof(std::int16_t));
-        cvt.buf = reinterpret_cast<Uint8*>(sound.pcm.data());
+    // (No conversion to do, 0, is the case played as it is above.)
+    if (built > 0) {
+        sound.copy.resize(count * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(sound.copy.data(), clip->Samples().data(), count * sizeof(std::int16_t));
+        cvt.buf = reinterpret_cast<Uint8*>(sound.copy.data());
         cvt.len = static_cast<int>(count * sizeof(std::int16_t));
-        if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
-            sound.pcm.resize(built == 0 ? count : static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
-            sound.converted = true;
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            sound.copy.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+            sound.playable = true;
         }
     }
-    if (!sound.converted)
+    if (!sound.playable)
         Log::Warning("Cannot play the sound \"" + clip->Name() + "\": " + SDL_GetError());
     Sound& kept = sounds.emplace(clip.get(), std::move(sound)).first->second;
-    return kept.converted ? &kept : nullptr;
+    return kept.playable ? &kept : nullptr;
 }
 
 } // namespace Engine

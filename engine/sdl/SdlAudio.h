@@ -45,8 +45,11 @@ public:
 
     // Whether the sound device is open now.
     [[nodiscard]] bool IsAudible() const { return opened; }
-    // The clips it keeps a card-format copy of: those some source or one-shot still holds.
+    // The clips it keeps ready to play: those some source or one-shot still holds.
     [[nodiscard]] std::size_t HeldSoundCount() const { return sounds.size(); }
+    // The bytes of the copies among them: a clip at the card's rate with one channel or
+    // the card's count is played from its own samples.
+    [[nodiscard]] std::size_t HeldCopyBytes() const;
     // What plays: each source on the channel of its place among them, one-shots above.
     [[nodiscard]] const ChannelMixer& Mixer() const { return mixer; }
 
@@ -68,11 +71,18 @@ private:
         double resumeAt = 0.0;
     };
     struct Sound {
-        std::weak_ptr<const AudioClip> clip;
-        // In the device's format; the mixer's channels borrow it.
-        std::vector<std::int16_t> pcm;
+        // Kept alive here for as long as the sound is, since the mixer's channels may read
+        // the clip's own samples, on the device's thread too, until the sound is forgotten.
+        std::shared_ptr<const AudioClip> clip;
+        // The clip converted to the device's format, unless it is played as it is.
+        std::vector<std::int16_t> copy;
+        bool borrowed = false;
+        ChannelMixer::Layout layout = ChannelMixer::Layout::Output;
         // False when SDL could not convert the clip (said in the log): it stays silent.
-        bool converted = false;
+        bool playable = false;
+
+        // What the mixer's channels borrow.
+        [[nodiscard]] ChannelMixer::Samples Pcm() const;
     };
 
     void Followed(AudioSource& source) override;
@@ -91,7 +101,8 @@ private:
     [[nodiscard]] double Heard(const Track& track) const;
     void Reserve();
     Sound* SoundFor(const std::shared_ptr<const AudioClip>& clip);
-    // Frees the copies of clips nobody holds any more (each game's music is a clip of its own).
+    // Lets go of the clips nobody else holds any more, and of their copies (each game's music
+    // is a clip of its own).
     void ForgetUnheldSounds();
     void Sync(Track& track);
     void StartClip(Track& track, double at);
@@ -112,7 +123,7 @@ private:
     int closeTimer = 0;
     std::thread closer;
     std::atomic<bool> closerDone { false };
-    // The device's format, which the copies of the clips are in.
+    // The device's format, which the sounds are made for.
     int frequency = 0;
     int channels = 0;
     std::vector<Track> tracks;

@@ -55,6 +55,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(ChannelMixer&) { }
 
+constexpr auto Mono = ChannelMixer::Layout::Mono;
+
 class ChannelMixerMixes : public ::testing::TestWithParam<Case> { };
 
 TEST_P(ChannelMixerMixes, AsTheScriptSays)
@@ -109,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Table, ChannelMixerMixes,
         } },
         Case { "LoopsCountTheTimesAfterTheFirst", {
             { [](ChannelMixer& m) { m.Play(1, Pair, 2, 1.0F); }, { 7, 8, 7, 8, 7, 8, 0, 0 } },
+            { [](ChannelMixer& m) { m.Play(1, Pair, 1, 1.0F, {}, Mono); }, { 7, 7, 8, 8, 7, 7, 8, 8, 0, 0 } },
+        } },
+        // Each sample on both sides of the stereo output, at its volume, summed with a stereo
+        // block; a mix that ends inside a frame goes on with its other side.
+        Case { "AOneChannelBlockSoundsOnEveryOutputChannel", {
+            { [](ChannelMixer& m) {
+                 m.Play(1, Mixed, 0, 0.5F, {}, Mono);
+                 m.Play(2, Ramp, 0, 1.0F);
+             },
+                { 501, 502, -997 } },
+            { Nothing, { -996, 2005, 2006, 2000, 2000, 0, 0 } },
+        } },
+        Case { "AOneChannelBlockLoopsInWholeFramesAcrossStretches", {
+            { [](ChannelMixer& m) { m.Play(1, Pair, ChannelMixer::Forever, 1.0F, {}, Mono); }, { 7, 7, 8, 8, 7 } },
+            { Nothing, Repeated({ 7, 8, 8, 7 }, 1500) },
+        } },
+        Case { "AChainedOneChannelBlockFollowsOnEveryOutputChannel", {
+            { [](ChannelMixer& m) { m.Play(1, ChannelMixer::Samples(Ramp).subspan(4), 0, 1.0F, Ramp, Mono); },
+                { 5, 5, 6 } },
+            { Nothing, { 6, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 1, 1 } },
         } },
         // The rest of a block after a seek, then the whole block looping from its start.
         Case { "AChainedBlockFollowsAPartialOneSampleExactly", {
@@ -182,6 +204,22 @@ TEST(ChannelMixer, FreeChannelsAreTheUnreservedOnesNotPlaying)
     EXPECT_EQ(mixer.Play(4, Ramp, 0, 1.0F), -1) << "no such channel";
     mixer.Pause(1);
     EXPECT_FALSE(mixer.IsPaused(1)) << "a channel that plays nothing has nothing to pause";
+}
+
+// Six output channels: the mixer's stretches end inside frames.
+TEST(ChannelMixer, AOneChannelBlockFillsWholeFramesOfAnyOutput)
+{
+    Pcm block(1000);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<std::int16_t>(i);
+    ChannelMixer mixer(1, 6);
+    mixer.Play(0, block, 0, 1.0F, {}, ChannelMixer::Layout::Mono);
+    EXPECT_EQ(mixer.PlayingLength(0), 6000U) << "counted in the output's samples";
+    Pcm expected(6006, 0);
+    for (std::size_t i = 0; i < 6000; ++i)
+        expected[i] = block[i / 6];
+    EXPECT_EQ(Heard(mixer, expected.size()), expected);
+    EXPECT_FALSE(mixer.IsPlaying(0));
 }
 
 TEST(ChannelMixer, TellsTheLengthOfWhatPlaysNowAndHaltsWhatPlaysFromABlock)

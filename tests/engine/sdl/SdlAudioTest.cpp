@@ -18,10 +18,14 @@ using namespace Engine;
 
 namespace {
 
-std::shared_ptr<const AudioClip> Tone(double seconds)
+std::shared_ptr<const AudioClip> Tone(double seconds, int channels = 1, int frequency = 22050)
 {
-    return std::make_shared<const AudioClip>("Tone", 1, 22050, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 22050), 1000));
+    const auto samples = static_cast<std::size_t>(seconds * frequency) * static_cast<std::size_t>(channels);
+    return std::make_shared<const AudioClip>("Tone", channels, frequency, std::vector<std::int16_t>(samples, 1000));
 }
+
+// The dummy driver's device: 44100 Hz stereo.
+constexpr int DeviceRate = 44100;
 
 // With SDL's dummy sound driver (a device that plays into nothing) and with a driver that
 // does not exist (no device at all), the model's time moves the same way.
@@ -252,6 +256,66 @@ TEST(SdlAudio, LetsGoOfTheCopiesOfClipsNobodyHolds)
     EXPECT_EQ(audio.HeldSoundCount(), 1U);
     effects.Play();
     runner.RunFrames(1);
+    EXPECT_TRUE(audio.Mixer().IsPlaying(0));
+}
+
+// A clip at the device's rate, with one channel or two, plays from its own samples; others
+// from a copy. A seek skips whole frames of what plays.
+TEST(SdlAudio, CopiesOnlyTheClipsNotAtTheDevicesRateAndChannels)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    struct Clip {
+        int channels;
+        int frequency;
+        bool copied;
+    };
+    for (const Clip clip : { Clip { 1, DeviceRate, false }, Clip { 2, DeviceRate, false }, Clip { 1, 22050, true } }) {
+        const std::string name = std::to_string(clip.channels) + " at " + std::to_string(clip.frequency);
+        HeadlessRunner runner;
+        SdlAudio audio(runner.GetWorld());
+        auto& music = runner.GetWorld().CreateObject("Music").AddComponent<AudioSource>();
+        music.SetClip(Tone(1.0, clip.channels, clip.frequency));
+        music.SetLoop(true);
+        music.Play();
+        music.SetTime(0.25);
+        runner.RunFrames(1);
+        ASSERT_TRUE(audio.IsAudible());
+        ASSERT_EQ(audio.Mixer().Frequency(), DeviceRate);
+        ASSERT_EQ(audio.Mixer().OutputChannels(), 2);
+        EXPECT_EQ(audio.HeldCopyBytes() != 0, clip.copied) << name;
+        EXPECT_NEAR(static_cast<double>(audio.Mixer().PlayingLength(0)), 0.75 * DeviceRate * 2, 0.05 * DeviceRate * 2)
+            << name << ": the rest of the clip, in the output's samples";
+    }
+}
+
+// The device's thread mixes on between frames: a clip the game lets go of while it plays
+// stays until the channels playing it are halted.
+TEST(SdlAudio, AClipLetGoWhilePlayingIsNotReadAfterItGoes)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    HeadlessRunner runner;
+    SdlAudio audio(runner.GetWorld());
+    auto& music = runner.GetWorld().CreateObject("Music").AddComponent<AudioSource>();
+    GameObject& effects = runner.GetWorld().CreateObject("Effects");
+    music.SetClip(Tone(1.0, 1, DeviceRate));
+    music.SetLoop(true);
+    music.Play();
+    effects.AddComponent<AudioSource>().PlayOneShot(Tone(1.0, 1, DeviceRate));
+    runner.RunFrames(1);
+    ASSERT_TRUE(audio.IsAudible());
+    ASSERT_EQ(audio.Mixer().PlayingCount(), 2);
+    EXPECT_EQ(audio.HeldCopyBytes(), 0U);
+
+    // Nobody but the audio holds the music or the one-shot now, and no frame comes yet.
+    music.SetClip(Tone(1.0, 1, DeviceRate));
+    music.Play();
+    runner.GetWorld().Destroy(effects);
+    SDL_Delay(60);
+    EXPECT_EQ(audio.Mixer().PlayingCount(), 2) << "both play on";
+    runner.RunFrames(1);
+    EXPECT_EQ(audio.HeldSoundCount(), 1U) << "only the new music is kept";
+    EXPECT_EQ(audio.Mixer().PlayingCount(), 1);
+    SDL_Delay(60);
     EXPECT_TRUE(audio.Mixer().IsPlaying(0));
 }
 

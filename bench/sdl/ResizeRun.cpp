@@ -206,14 +206,18 @@ int main(int argc, char** argv)
         Layouts::PlatformSceneLayout::Screens screens;
         screens.tutorial = Layouts::TutorialLayout::Template();
         Scene::Instantiate(Layouts::PlatformSceneLayout::Template(std::move(screens)), world.Root());
-        // Frames until nothing moves by itself: the menu (or the board) has settled.
+        // Frames until nothing moves by itself: the menu (or the board) has settled. Returns
+        // the longest frame's CPU milliseconds.
         auto settle = [&](int most) {
+            double longest = 0.0;
             int frames = 0;
             do {
+                const double before = CpuMilliseconds();
                 world.Frame(1.0F / 60.0F);
+                longest = std::max(longest, CpuMilliseconds() - before);
                 ++frames;
             } while (frames < most && (world.NeedsNextFrame() || backend.LastFrameChanged()));
-            return frames;
+            return longest;
         };
         settle(600);
         // The random level (its board has room for all 144 tiles), dealt again until a
@@ -226,14 +230,7 @@ int main(int argc, char** argv)
                 settle(600);
             }
             ClickCentre(world, backend, "Canvas/MainMenu/SafeArea/Levels/ButtonRandom");
-            switchFrame = 0.0;
-            for (int frames = 0; frames < 600; ++frames) {
-                const double before = CpuMilliseconds();
-                world.Frame(1.0F / 60.0F);
-                switchFrame = std::max(switchFrame, CpuMilliseconds() - before);
-                if (!world.NeedsNextFrame() && !backend.LastFrameChanged())
-                    break;
-            }
+            switchFrame = settle(600);
             board = Scene::FindObjectOfType<UIGameplayUseCasePresenter>();
             if (board == nullptr || world.Root().FindChild("Canvas/Gameplay") == nullptr)
                 Fail("the gameplay screen did not open");

@@ -43,6 +43,14 @@ protected:
     void OnApplicationQuit() override { ++quitHooks; }
 };
 
+SdlBackend::Settings SmallWindow()
+{
+    SdlBackend::Settings settings;
+    settings.width = 320;
+    settings.height = 240;
+    return settings;
+}
+
 Uint32 SDLCALL CloseTheWindow(Uint32, void*)
 {
     SDL_Event event {};
@@ -60,10 +68,7 @@ TEST(SdlRunner, SleepsWhileTheDeviceClosesAfterSilenceAndTheWindowsCloseRunsTheQ
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlBackend::Settings settings;
-    settings.width = 320;
-    settings.height = 240;
-    SdlBackend backend(settings);
+    SdlBackend backend(SmallWindow());
     World world;
     world.SetBackend(&backend);
     {
@@ -113,10 +118,7 @@ private:
 TEST(SdlRunner, SleepsALongTimedWaitInOneWake)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SdlBackend::Settings settings;
-    settings.width = 320;
-    settings.height = 240;
-    SdlBackend backend(settings);
+    SdlBackend backend(SmallWindow());
     World world;
     world.SetBackend(&backend);
     auto& waiter = world.CreateObject("Waiter").AddComponent<OneLongWait>();

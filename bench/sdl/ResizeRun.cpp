@@ -3,7 +3,8 @@
 // chosen on the menu by a click (the longest frame of that switch is reported), then the
 // window resized through a sequence of sizes, again and again.
 // For each resize it reports the process's CPU time from the request to the frame that has
-// drawn the new size and gone quiet (every frame the resize caused), and prints the median
+// drawn the new size and gone quiet, and to the frame after which the pictures have settled
+// into their copies at that size (every frame the resize caused), and prints the median
 // per size and over all of them.
 //
 //     resize_run [--renderer software|opengl] [--assets DIR] [--rounds N] [--theme NAME]
@@ -216,7 +217,7 @@ int main(int argc, char** argv)
                 world.Frame(1.0F / 60.0F);
                 longest = std::max(longest, CpuMilliseconds() - before);
                 ++frames;
-            } while (frames < most && (world.NeedsNextFrame() || backend.LastFrameChanged()));
+            } while (frames < most && (world.NeedsNextFrame() || backend.LastFrameChanged() || backend.Settling()));
             return longest;
         };
         settle(600);
@@ -246,21 +247,29 @@ int main(int argc, char** argv)
         std::printf("switch from the main menu: longest frame %.2f ms CPU\n", switchFrame);
 
         std::map<std::string, std::vector<double>> bySize;
+        std::map<std::string, std::vector<double>> drawnBySize;
         std::map<std::string, std::vector<double>> redrawBySize;
         std::vector<double> all;
+        std::vector<double> drawnAll;
         std::vector<int> framesPerResize;
         for (int round = 0; round < rounds; ++round) {
             for (const Size& s : sizes) {
                 const double before = CpuMilliseconds();
                 backend.SetWindowSize(s.width, s.height);
-                // Until the window has its new pixels, they are drawn and nothing moves on.
+                // Until the window has its new pixels, they are drawn and nothing moves on; then
+                // on, as the window loop goes on, until the pictures have settled into their
+                // copies at the new size.
                 int frames = 0;
+                double drawn = -1.0;
                 while (frames < 600) {
                     world.Frame(1.0F / 60.0F);
                     ++frames;
                     const Vector2 pixels = backend.PixelSize();
                     const bool arrived = static_cast<int>(pixels.x) == s.width && static_cast<int>(pixels.y) == s.height;
-                    if (arrived && !backend.LastFrameChanged() && !world.NeedsNextFrame())
+                    const bool quiet = arrived && !backend.LastFrameChanged() && !world.NeedsNextFrame();
+                    if (quiet && drawn < 0.0)
+                        drawn = CpuMilliseconds() - before;
+                    if (quiet && !backend.Settling())
                         break;
                     // The window system's answer may take a moment; waiting costs no CPU.
                     if (!arrived)
@@ -272,7 +281,9 @@ int main(int argc, char** argv)
                     Fail("the window did not reach " + std::to_string(s.width) + "x" + std::to_string(s.height));
                 const std::string name = std::to_string(s.width) + "x" + std::to_string(s.height);
                 bySize[name].push_back(spent);
+                drawnBySize[name].push_back(drawn);
                 all.push_back(spent);
+                drawnAll.push_back(drawn);
                 framesPerResize.push_back(frames);
                 // The yardstick: the same window drawn whole once more, without a resize.
                 const double redrawStart = CpuMilliseconds();
@@ -281,20 +292,21 @@ int main(int argc, char** argv)
                 const double redraw = CpuMilliseconds() - redrawStart;
                 redrawBySize[name].push_back(redraw);
                 if (trace)
-                    std::printf("  round %d %s: %.2f ms CPU in %d frames; a whole redraw %.2f ms\n", round, name.c_str(),
-                        spent, frames, redraw);
+                    std::printf("  round %d %s: drawn %.2f, settled %.2f ms CPU in %d frames; a whole redraw %.2f ms\n",
+                        round, name.c_str(), drawn, spent, frames, redraw);
                 if (round == 0 && !screenshots.empty())
                     backend.SaveScreenshot(screenshots + "/resize-" + name + ".png");
             }
         }
         for (const Size& s : sizes) {
             const std::string name = std::to_string(s.width) + "x" + std::to_string(s.height);
-            std::printf("%-10s median %6.2f ms CPU per resize (a whole redraw at that size %6.2f ms)\n", name.c_str(),
-                Median(bySize[name]), Median(redrawBySize[name]));
+            std::printf("%-10s median %6.2f ms CPU to the new size drawn, %6.2f settled (a whole redraw at that size %6.2f ms)\n",
+                name.c_str(), Median(drawnBySize[name]), Median(bySize[name]), Median(redrawBySize[name]));
         }
         std::vector<double> frames(framesPerResize.begin(), framesPerResize.end());
-        std::printf("all %zu resizes: median %.2f ms CPU per resize (%.0f frames each), board of %zu tiles\n", all.size(),
-            Median(all), Median(frames), board->TileCount());
+        std::printf("all %zu resizes: median %.2f ms CPU to the new size drawn, %.2f with the pictures settled into their "
+                    "copies (%.0f frames each), board of %zu tiles\n",
+            all.size(), Median(drawnAll), Median(all), Median(frames), board->TileCount());
         if (board->TileCount() != 144)
             status = 1;
         // The screens let go of the process-wide objects before those are forgotten.

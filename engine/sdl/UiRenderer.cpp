@@ -315,12 +315,14 @@ void UiRenderer::Execute(const DrawCommand& command)
     }
     SDL_SetTextureColorMod(texture, command.r, command.g, command.b);
     SDL_SetTextureAlphaMod(texture, command.a);
-    // An opaque picture at full alpha is copied: the same pixels as blending, faster.
-    if (command.kind == DrawCommand::Kind::Picture)
-        SDL_SetTextureBlendMode(texture, command.opaque && command.a == 255 && command.angle == 0.0F ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (command.kind == DrawCommand::Kind::Picture && !command.core.IsEmpty() && command.a == 255 && command.angle == 0.0F) {
-        DrawAroundCore(command, texture);
-        return;
+    if (command.kind == DrawCommand::Kind::Picture) {
+        const bool unturnedAtFullAlpha = command.a == 255 && command.angle == 0.0F;
+        if (unturnedAtFullAlpha && !command.core.IsEmpty()) {
+            DrawAroundCore(command, texture);
+            return;
+        }
+        // An opaque picture at full alpha is copied: the same pixels as blending, faster.
+        SDL_SetTextureBlendMode(texture, command.opaque && unturnedAtFullAlpha ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect part { command.source.x, command.source.y, command.source.w, command.source.h };
     const SDL_Rect* source = command.source.IsEmpty() ? nullptr : &part;
